@@ -1,0 +1,42 @@
+#include "Error.h"
+
+namespace rt {
+
+Error::Error(int32_t number, QString source, QString description)
+    : Number(number), Source(std::move(source)), Description(std::move(description))
+{
+    mWhat = (QString::number(Number) + QStringLiteral(": ") + Description).toUtf8();
+}
+
+const char* Error::what() const noexcept { return mWhat.constData(); }
+
+void raise(int32_t number, const QString& source, const QString& description)
+{
+    throw Error(number, source.isEmpty() ? QStringLiteral("Wordglen") : source,
+                description.isEmpty() ? errorText(number) : description);
+}
+
+QString errorText(int32_t number)
+{
+    switch (number) {
+    case errInvalidCall: return QStringLiteral("Invalid procedure call or argument");
+    case errOverflow: return QStringLiteral("Overflow");
+    case errSubscriptOutOfRange: return QStringLiteral("Subscript out of range");
+    case errTypeMismatch: return QStringLiteral("Type mismatch");
+    case errFileNotFound: return QStringLiteral("File not found");
+    case errBadFileMode: return QStringLiteral("Bad file mode");
+    case errFileAlreadyOpen: return QStringLiteral("File already open");
+    case errPathNotFound: return QStringLiteral("Path not found");
+    case errObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
+    case errCantCreateObject: return QStringLiteral("ActiveX component can't create object");
+    case errArgumentNotOptional: return QStringLiteral("Argument not optional");
+    case errDuplicateKey:
+        return QStringLiteral("The changes you requested to the table were not successful because "
+                              "they would create duplicate values in the index, primary key, or "
+                              "relationship.");
+    case errCancel: return QStringLiteral("Cancel was selected.");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+// The raised error: the stand-in of the error object. Procedures that the
+// original handled with "On Error" catch rt::Error at the same places.
+#include <QString>
+#include <cstdint>
+#include <exception>
+
+#include "runtime_export.h"
+
+namespace rt {
+
+// Platform error numbers that callers rely on.
+enum ErrorNumber : int32_t {
+    errInvalidCall = 5,
+    errOverflow = 6,
+    errSubscriptOutOfRange = 9,
+    errTypeMismatch = 13,
+    errFileNotFound = 53,
+    errBadFileMode = 54,
+    errFileAlreadyOpen = 55,
+    errPathNotFound = 76,
+    errObjectNotSet = 91,
+    errCantCreateObject = 429,
+    errArgumentNotOptional = 449,
+    errDuplicateKey = 3022,
+    errCancel = 32755,
+};
+
+// Base of component-defined error codes (0x80040000 as signed 32-bit).
+inline constexpr int32_t ComponentErrorBase = static_cast<int32_t>(0x80040000u);
+
+class RUNTIME_EXPORT Error : public std::exception {
+public:
+    Error(int32_t number, QString source, QString description);
+
+    int32_t Number;
+    QString Source;
+    QString Description;
+
+    const char* what() const noexcept override;
+
+private:
+    QByteArray mWhat;
+};
+
+// Throws rt::Error; the default description is the platform's text for the number.
+[[noreturn]] RUNTIME_EXPORT void raise(int32_t number, const QString& source = QString(),
+                                       const QString& description = QString());
+
+// The platform's standard description of a platform error number.
+RUNTIME_EXPORT QString errorText(int32_t number);
+
+} // namespace rt

@@ -1,0 +1,33 @@
+#pragma once
+// Text, number and date helpers with the original runtime's results.
+#include <QDateTime>
+#include <QString>
+
+#include "runtime_export.h"
+
+namespace rt {
+
+// Rounds to the nearest integer, halves to the even neighbour (6.5 -> 6, 7.5 -> 8).
+RUNTIME_EXPORT double roundHalfEven(double value);
+
+// Removes leading and trailing blanks (spaces only, not tabs or line ends).
+RUNTIME_EXPORT QString trimBlanks(const QString& text);
+RUNTIME_EXPORT QString trimLeftBlanks(const QString& text);
+RUNTIME_EXPORT QString trimRightBlanks(const QString& text);
+
+// Formats a number with a pattern of the original runtime; supported patterns
+// are "0", "00", "#", "#.00" and "#.00.000" (the version pattern: integer part,
+// two digits, a point, three digits).
+RUNTIME_EXPORT QString format(double value, const QString& pattern);
+
+// A double in the shortest decimal form, as CStr gives it ("0.5", "3", "1E+20").
+RUNTIME_EXPORT QString numberText(double value);
+
+// The date-and-time text of a date value: short date, a blank, long time.
+RUNTIME_EXPORT QString dateTimeText(const QDateTime& value);
+RUNTIME_EXPORT QDateTime parseDateTimeText(const QString& text);
+
+// Seconds since midnight of the current local time (Timer without fractions).
+RUNTIME_EXPORT int32_t secondsOfDay();
+
+} // namespace rt
