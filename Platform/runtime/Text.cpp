@@ -7,7 +7,13 @@ namespace rt {
 
 double roundHalfEven(double value)
 {
-    return std::nearbyint(value); // the default rounding mode rounds halves to even
+    // Worked out by hand rather than through the floating-point environment,
+    // whose rounding mode any library may have changed.
+    const double lower = std::floor(value);
+    const double rest = value - lower;
+    if (rest < 0.5) return lower;
+    if (rest > 0.5) return lower + 1;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
 QString trimLeftBlanks(const QString& text)
@@ -43,13 +49,14 @@ QString format(double value, const QString& pattern)
         else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
         return t;
     }
+    // Format rounds halves away from zero, unlike the integer conversions.
     if (pattern == QLatin1String("00") || pattern == QLatin1String("0")) {
-        const double r = roundHalfEven(value);
+        const double r = std::round(value);
         QString t = QString::number(std::fabs(r), 'f', 0).rightJustified(pattern.size(), u'0');
         return r < 0 ? u'-' + t : t;
     }
     if (pattern == QLatin1String("#")) {
-        const double r = roundHalfEven(value);
+        const double r = std::round(value);
         return r == 0 ? QString() : QString::number(r, 'f', 0);
     }
     return numberText(value);

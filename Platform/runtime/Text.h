@@ -17,7 +17,8 @@ RUNTIME_EXPORT QString trimRightBlanks(const QString& text);
 
 // Formats a number with a pattern of the original runtime; supported patterns
 // are "0", "00", "#", "#.00" and "#.00.000" (the version pattern: integer part,
-// two digits, a point, three digits).
+// two digits, a point, three digits). The integer patterns round halves away
+// from zero, as the original's Format does.
 RUNTIME_EXPORT QString format(double value, const QString& pattern);
 
 // A double in the shortest decimal form, as CStr gives it ("0.5", "3", "1E+20").

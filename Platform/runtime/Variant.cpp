@@ -68,14 +68,14 @@ double Variant::toDouble() const
 int16_t Variant::toInt16() const
 {
     const double r = roundHalfEven(toDouble());
-    if (r < -32768.0 || r > 32767.0) raise(errOverflow);
+    if (!(r >= -32768.0 && r <= 32767.0)) raise(errOverflow); // NaN too
     return static_cast<int16_t>(r);
 }
 
 int32_t Variant::toInt32() const
 {
     const double r = roundHalfEven(toDouble());
-    if (r < -2147483648.0 || r > 2147483647.0) raise(errOverflow);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(errOverflow);
     return static_cast<int32_t>(r);
 }
 

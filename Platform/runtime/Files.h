@@ -1,0 +1,52 @@
+#pragma once
+// File helpers with the original runtime's errors: 53 for a missing file,
+// 76 for a missing folder, 70 when access is refused, 61 for a full disk and
+// 75 for any other failure. Every path may use "/" or "\" as separator, so
+// paths written the Windows way ("Custom Grids\Cross.grd") work as well.
+// Text is 8-bit text in the locale's encoding (UTF-8 here), and line ends
+// are written exactly as the caller gives them (CR LF for logs and designs).
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "runtime_export.h"
+
+namespace rt {
+
+// The path with "\" turned into "/".
+RUNTIME_EXPORT QString localPath(const QString& path);
+
+// True when `path` names an existing file (not a folder).
+RUNTIME_EXPORT bool fileExists(const QString& path);
+
+// The length of a file in bytes.
+RUNTIME_EXPORT int64_t FileLen(const QString& path);
+
+// Copies a file over `destination`. The copy is written beside the
+// destination and then renamed into place, so a failed copy (a full disk)
+// never leaves a half-written destination behind.
+RUNTIME_EXPORT void FileCopy(const QString& source, const QString& destination);
+
+// Deletes a file.
+RUNTIME_EXPORT void Kill(const QString& path);
+
+// The names (not paths) of the files in `folder` that match `pattern`
+// ("*.grd"; "*" and "?" as wildcards, letter case ignored as on the original
+// platform), in the order the file system lists them, unsorted. Folders are
+// left out; a missing folder gives an empty list.
+RUNTIME_EXPORT QStringList listFiles(const QString& folder, const QString& pattern);
+
+// The lines of a text file, without their line ends (CR LF, LF or CR); a line
+// end at the very end of the file does not add an empty line.
+RUNTIME_EXPORT QStringList readLines(const QString& path);
+
+// The whole text of a file.
+RUNTIME_EXPORT QString readText(const QString& path);
+
+// Appends `text` to a file, creating it when it is missing.
+RUNTIME_EXPORT void appendText(const QString& path, const QString& text);
+
+// Replaces the file's text with `text` (written beside it, then renamed).
+RUNTIME_EXPORT void writeText(const QString& path, const QString& text);
+
+} // namespace rt

@@ -1,0 +1,77 @@
+#include "Settings.h"
+
+#include "Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace rt {
+
+namespace {
+
+QString gFolder;
+
+[[noreturn]] void raiseUnwritable(const QSettings& store)
+{
+    const QFileInfo file(store.fileName());
+    const bool refused = file.exists() ? !file.isWritable() : !QFileInfo(file.absolutePath()).isWritable();
+    raise(refused ? errPermissionDenied : errPathFileAccess, QString(),
+          QStringLiteral("The settings file %1 cannot be written").arg(store.fileName()));
+}
+
+void save(QSettings& store)
+{
+    QDir().mkpath(QFileInfo(store.fileName()).absolutePath());
+    store.sync();
+    if (store.status() != QSettings::NoError) raiseUnwritable(store);
+}
+
+} // namespace
+
+QString settingsFolder()
+{
+    if (!gFolder.isEmpty()) return gFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+void setSettingsFolder(const QString& folder) { gFolder = folder; }
+
+QString settingsFile(const QString& application) { return settingsFolder() + u'/' + application + QStringLiteral(".ini"); }
+
+QString GetSetting(const QString& application, const QString& section, const QString& key, const QString& defaultValue)
+{
+    QSettings store(settingsFile(application), QSettings::IniFormat);
+    store.beginGroup(section);
+    const QVariant v = store.value(key);
+    if (!v.isValid()) return defaultValue;
+    // A value edited by hand with commas in it reads back as a list.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+void SaveSetting(const QString& application, const QString& section, const QString& key, const QString& value)
+{
+    QSettings store(settingsFile(application), QSettings::IniFormat);
+    store.beginGroup(section);
+    store.setValue(key, value);
+    store.endGroup();
+    save(store);
+}
+
+void DeleteSetting(const QString& application, const QString& section, const QString& key)
+{
+    if (!QFileInfo::exists(settingsFile(application))) return;
+    QSettings store(settingsFile(application), QSettings::IniFormat);
+    if (section.isEmpty()) store.clear();
+    else if (key.isEmpty()) store.remove(section);
+    else {
+        store.beginGroup(section);
+        store.remove(key);
+        store.endGroup();
+    }
+    save(store);
+}
+
+} // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+// The per-user settings store: application, section, key and a text value,
+// kept in one INI file per application in the user's configuration folder
+// (XDG, normally ~/.config/<application>.ini). Numbers are stored in decimal
+// and Booleans as "True"/"False" by the callers (Variant::toString).
+#include <QString>
+
+#include "runtime_export.h"
+
+namespace rt {
+
+// The stored text, or `defaultValue` when there is none.
+RUNTIME_EXPORT QString GetSetting(const QString& application, const QString& section, const QString& key,
+                                  const QString& defaultValue = QString());
+
+// Stores the text; raises 75 (70 when refused) when the file cannot be written.
+RUNTIME_EXPORT void SaveSetting(const QString& application, const QString& section, const QString& key,
+                                const QString& value);
+
+// Removes one key, or the whole section when `key` is empty, or every
+// setting of the application when `section` is empty too. Removing what is
+// not there does nothing.
+RUNTIME_EXPORT void DeleteSetting(const QString& application, const QString& section = QString(),
+                                  const QString& key = QString());
+
+// The folder of the settings files; an empty path restores the user's
+// configuration folder (tests point it at a temporary folder).
+RUNTIME_EXPORT void setSettingsFolder(const QString& folder);
+RUNTIME_EXPORT QString settingsFolder();
+RUNTIME_EXPORT QString settingsFile(const QString& application);
+
+} // namespace rt

@@ -1,0 +1,164 @@
+#include "Error.h"
+#include "Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <dirent.h>
+#include <functional>
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void existsLengthCopyDelete();
+    void errors_data();
+    void errors();
+    void backslashSeparators();
+    void listingByPattern();
+    void readLines_data();
+    void readLines();
+    void appendKeepsBytes();
+
+private:
+    QString path(const QString& name) const { return mDir.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray bytesOf(const QString& name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QTemporaryDir mDir;
+};
+
+void TestFiles::existsLengthCopyDelete()
+{
+    write(QStringLiteral("Bibles.mdb"), QByteArray(5001, 'x'));
+    QVERIFY(rt::fileExists(path(QStringLiteral("Bibles.mdb"))));
+    QVERIFY(!rt::fileExists(mDir.path())); // a folder is not a file
+    QVERIFY(!rt::fileExists(QString()));
+    QCOMPARE(rt::FileLen(path(QStringLiteral("Bibles.mdb"))), int64_t(5001));
+
+    write(QStringLiteral("Compacted.bak"), "old and longer contents");
+    rt::FileCopy(path(QStringLiteral("Bibles.mdb")), path(QStringLiteral("Compacted.bak")));
+    QCOMPARE(bytesOf(QStringLiteral("Compacted.bak")), QByteArray(5001, 'x'));
+    // Nothing is left beside the destination.
+    QCOMPARE(QDir(mDir.path()).entryList(QDir::Files).size(), 2);
+
+    rt::Kill(path(QStringLiteral("Bibles.mdb")));
+    QVERIFY(!rt::fileExists(path(QStringLiteral("Bibles.mdb"))));
+}
+
+using FileOp = std::function<void(const QString& folder)>;
+Q_DECLARE_METATYPE(FileOp)
+
+void TestFiles::errors_data()
+{
+    QTest::addColumn<FileOp>("op");
+    QTest::addColumn<int>("number");
+    QTest::newRow("length of a missing file") << FileOp([](const QString& d) { rt::FileLen(d + "/none.txt"); }) << int(rt::errFileNotFound);
+    QTest::newRow("delete a missing file") << FileOp([](const QString& d) { rt::Kill(d + "/none.txt"); }) << int(rt::errFileNotFound);
+    QTest::newRow("copy a missing file") << FileOp([](const QString& d) { rt::FileCopy(d + "/none.txt", d + "/b.txt"); })
+                                         << int(rt::errFileNotFound);
+    QTest::newRow("copy into a missing folder")
+        << FileOp([](const QString& d) {
+               rt::appendText(d + "/a.txt", "a");
+               rt::FileCopy(d + "/a.txt", d + "/nowhere/b.txt");
+           })
+        << int(rt::errPathNotFound);
+    QTest::newRow("read a missing file") << FileOp([](const QString& d) { rt::readLines(d + "/none.grd"); }) << int(rt::errFileNotFound);
+    QTest::newRow("append in a missing folder") << FileOp([](const QString& d) { rt::appendText(d + "/nowhere/log.txt", "x"); })
+                                                << int(rt::errPathNotFound);
+}
+
+void TestFiles::errors()
+{
+    QFETCH(FileOp, op);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    try {
+        op(dir.path());
+        QFAIL("no error raised");
+    } catch (const rt::Error& e) {
+        QCOMPARE(e.Number, number);
+    }
+}
+
+void TestFiles::backslashSeparators()
+{
+    QVERIFY(QDir(mDir.path()).mkdir(QStringLiteral("Custom Grids")));
+    const QString windowsStyle = mDir.path() + QStringLiteral("\\Custom Grids\\Cross.grd");
+    rt::appendText(windowsStyle, QStringLiteral("0101\r\n"));
+    QCOMPARE(bytesOf(QStringLiteral("Custom Grids/Cross.grd")), QByteArray("0101\r\n"));
+    QVERIFY(rt::fileExists(windowsStyle));
+    QCOMPARE(rt::FileLen(windowsStyle), int64_t(6));
+    QCOMPARE(rt::listFiles(mDir.path() + QStringLiteral("\\Custom Grids"), QStringLiteral("*.grd")), QStringList{"Cross.grd"});
+    QCOMPARE(rt::localPath(QStringLiteral("C:\\Grids\\Cross.grd")), QStringLiteral("C:/Grids/Cross.grd"));
+}
+
+void TestFiles::listingByPattern()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Heart.grd", "CROSS.GRD", "Star.grd", "picture.bmp", "Star.grd.bak", "grd"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.grd")));
+
+    const QStringList listed = rt::listFiles(dir.path(), QStringLiteral("*.grd"));
+    // The file system's own order, unsorted, with folders and other names left out.
+    QStringList expected;
+    DIR* d = opendir(QFile::encodeName(dir.path()).constData());
+    QVERIFY(d);
+    while (const dirent* e = readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name == QLatin1String("Heart.grd") || name == QLatin1String("CROSS.GRD") || name == QLatin1String("Star.grd"))
+            expected << name;
+    }
+    closedir(d);
+    QCOMPARE(listed, expected);
+    QCOMPARE(rt::listFiles(dir.path(), QStringLiteral("*.bmp")), QStringList{"picture.bmp"});
+    QCOMPARE(rt::listFiles(dir.path(), QStringLiteral("?tar.grd")), QStringList{"Star.grd"});
+    QVERIFY(rt::listFiles(dir.filePath(QStringLiteral("missing")), QStringLiteral("*.grd")).isEmpty());
+}
+
+void TestFiles::readLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"};
+    QTest::newRow("no final line end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"};
+    QTest::newRow("LF only") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+    QTest::newRow("CR only") << QByteArray("one\rtwo") << QStringList{"one", "two"};
+    QTest::newRow("empty line kept") << QByteArray("one\r\n\r\ntwo\r\n") << QStringList{"one", "", "two"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("8-bit text") << QByteArray("caf\xc3\xa9\r\n") << QStringList{QString::fromUtf8("caf\xc3\xa9")};
+}
+
+void TestFiles::readLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    write(QStringLiteral("lines.txt"), bytes);
+    QCOMPARE(rt::readLines(path(QStringLiteral("lines.txt"))), lines);
+    QCOMPARE(rt::readText(path(QStringLiteral("lines.txt"))), QString::fromUtf8(bytes));
+}
+
+void TestFiles::appendKeepsBytes()
+{
+    const QString log = path(QStringLiteral("Utilities.txt"));
+    rt::appendText(log, QStringLiteral("\r\n\r\nfirst\r\n"));
+    rt::appendText(log, QString::fromUtf8("second \xc3\xa9\n"));
+    QCOMPARE(bytesOf(QStringLiteral("Utilities.txt")), QByteArray("\r\n\r\nfirst\r\nsecond \xc3\xa9\n"));
+    rt::writeText(log, QStringLiteral("replaced\r\n"));
+    QCOMPARE(bytesOf(QStringLiteral("Utilities.txt")), QByteArray("replaced\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_Files.moc"

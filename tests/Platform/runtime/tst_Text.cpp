@@ -1,0 +1,108 @@
+#include "Text.h"
+
+#include <QtTest>
+
+class TestText : public QObject {
+    Q_OBJECT
+private slots:
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void format_data();
+    void format();
+    void trimBlanks_data();
+    void trimBlanks();
+    void dateTimeText();
+    void secondsOfDay();
+};
+
+void TestText::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("7.5 up to even") << 7.5 << 8.0;
+    QTest::newRow("6.5 down to even") << 6.5 << 6.0;
+    QTest::newRow("0.5") << 0.5 << 0.0;
+    QTest::newRow("1.5") << 1.5 << 2.0;
+    QTest::newRow("-2.5") << -2.5 << -2.0;
+    QTest::newRow("-3.5") << -3.5 << -4.0;
+    QTest::newRow("below a half") << 2.4999 << 2.0;
+    QTest::newRow("above a half") << 2.5001 << 3.0;
+    QTest::newRow("negative above a half") << -7.6 << -8.0;
+    QTest::newRow("whole") << 12.0 << 12.0;
+}
+
+void TestText::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(rt::roundHalfEven(value), rounded);
+}
+
+void TestText::format_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("program version") << 100008 / 100000.0 << "#.00.000" << "1.00.008";
+    QTest::newRow("library version") << 100009 / 100000.0 << "#.00.000" << "1.00.009";
+    QTest::newRow("window version") << 101 / 100.0 << "#.00.000" << "1.01.000";
+    QTest::newRow("class version 1.00") << 100 / 100.0 << "#.00" << "1.00";
+    QTest::newRow("class version 1.01") << 101 / 100.0 << "#.00" << "1.01";
+    QTest::newRow("no leading zero") << 0.5 << "#.00" << ".50";
+    QTest::newRow("two digits") << 5.0 << "00" << "05";
+    QTest::newRow("two digits kept") << 59.0 << "00" << "59";
+    QTest::newRow("more than two") << 123.0 << "00" << "123";
+    QTest::newRow("zero in 00") << 0.0 << "00" << "00";
+    QTest::newRow("format rounds halves away from zero") << 2.5 << "0" << "3";
+    QTest::newRow("# of zero is empty") << 0.0 << "#" << "";
+}
+
+void TestText::format()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QCOMPARE(rt::format(value, pattern), text);
+}
+
+void TestText::trimBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("blanks both sides") << "  word  " << "word";
+    QTest::newRow("inner blanks stay") << " two words " << "two words";
+    QTest::newRow("tabs and line ends stay") << "\tword\r\n" << "\tword\r\n";
+    QTest::newRow("only blanks") << "   " << "";
+}
+
+void TestText::trimBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(rt::trimBlanks(text), trimmed);
+}
+
+void TestText::dateTimeText()
+{
+    const QDateTime afternoon(QDate(2024, 3, 7), QTime(15, 4, 5));
+    QCOMPARE(rt::dateTimeText(afternoon), QStringLiteral("3/7/2024 3:04:05 PM"));
+    QCOMPARE(rt::dateTimeText(QDateTime(QDate(2024, 12, 25), QTime(0, 0, 9))), QStringLiteral("12/25/2024 12:00:09 AM"));
+    // The text reads back as the same moment.
+    QCOMPARE(rt::parseDateTimeText(rt::dateTimeText(afternoon)), afternoon);
+}
+
+void TestText::secondsOfDay()
+{
+    const int before = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+    const int seconds = rt::secondsOfDay();
+    const int after = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+    // Around midnight the clock may wrap between the readings.
+    if (after >= before) {
+        QVERIFY(seconds >= before);
+        QVERIFY(seconds <= after);
+    }
+    QVERIFY(seconds >= 0 && seconds < 86400);
+}
+
+QTEST_GUILESS_MAIN(TestText)
+#include "tst_Text.moc"
