@@ -1,0 +1,104 @@
+#pragma once
+// The open SQLite connection shared by a Database and its recordsets: error
+// mapping, statements, and the change counters that tell a table recordset
+// when its rows in memory no longer match the table.
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rt { class Variant; }
+
+namespace dao::detail {
+
+class RecordsetImpl;
+
+// A prepared statement, finalized with its owner.
+class Statement {
+public:
+    Statement() = default;
+    explicit Statement(sqlite3_stmt* statement) : mStatement(statement) {}
+    ~Statement();
+    Statement(Statement&& other) noexcept : mStatement(other.mStatement) { other.mStatement = nullptr; }
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return mStatement; }
+    explicit operator bool() const { return mStatement != nullptr; }
+
+private:
+    sqlite3_stmt* mStatement = nullptr;
+};
+
+// Counts the rows written to one table through this connection.
+struct TableVersion {
+    QByteArray name; // UTF-8, as SQLite reports it
+    quint64 value = 0;
+};
+
+class Connection {
+public:
+    // Opens an existing file, or creates a new one; raises 3024, 3204, 3049, 3051.
+    static std::shared_ptr<Connection> open(const QString& path, bool create);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Closes the recordsets still open, folds the write-ahead log back into
+    // the file and closes it.
+    void close();
+    bool isOpen() const { return mDb != nullptr; }
+    sqlite3* handle() const { return mDb; }
+    const QString& path() const { return mPath; }
+
+    // Prepares exactly one statement. `what` says what was being done, for
+    // the error's description ("Statement \"...\" failed").
+    Statement prepare(const QString& sql, const QString& what, const QString& source);
+    // Prepares one statement, or returns none when SQLite refuses it.
+    Statement tryPrepare(const QString& sql);
+    // Binds the values to the statement's parameters in order; raises 3061
+    // unless there are exactly as many values as parameters.
+    static void bind(sqlite3_stmt* statement, const QList<rt::Variant>& values, const QString& what,
+                     const QString& source);
+    // Steps a statement to its end.
+    void run(sqlite3_stmt* statement, const QString& what, const QString& source);
+    // Raises the error of the SQLite call that just failed, after resetting
+    // `statement` (if given) so that it can run again.
+    [[noreturn]] void fail(const QString& what, const QString& source, sqlite3_stmt* statement = nullptr) const;
+
+    // The exact name and type ("table" or "view") of a table or view, found
+    // without regard to case; false when there is none.
+    bool findObject(const QString& name, QString& exactName, QString& type);
+
+    // Bumped by every statement run through Execute, which may change any table.
+    quint64 epoch() const { return mEpoch; }
+    void bumpEpoch() { ++mEpoch; }
+    TableVersion* tableVersion(const QString& table);
+    // Changes when another connection commits to the file.
+    unsigned externalVersion();
+
+    void attach(RecordsetImpl* recordset);
+    void detach(RecordsetImpl* recordset);
+
+private:
+    Connection() = default;
+    bool tryPragma(const char* sql, const char* expected = nullptr);
+    static void onUpdate(void* self, int operation, const char* database, const char* table, long long rowid);
+
+    sqlite3* mDb = nullptr;
+    QString mPath;
+    quint64 mEpoch = 0;
+    std::vector<std::unique_ptr<TableVersion>> mTables;
+    std::vector<RecordsetImpl*> mRecordsets;
+    Statement mDataVersion;
+};
+
+// Raises 3420 for an object used after it was closed.
+[[noreturn]] void raiseClosed(const QString& source, const QString& what);
+
+} // namespace dao::detail

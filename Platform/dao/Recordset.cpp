@@ -1,0 +1,825 @@
+#include "Recordset.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "DBEngine.h"
+#include "DaoErrors.h"
+#include "Error.h"
+#include "JetSql.h"
+#include "RecordsetImpl.h"
+
+namespace dao::detail {
+
+namespace {
+
+const QString& recordsetSource()
+{
+    static const QString s = QStringLiteral("DAO.Recordset");
+    return s;
+}
+
+enum class Comparison { Equal, GreaterOrEqual, Greater, LessOrEqual, Less };
+
+std::optional<Comparison> comparisonOf(QAnyStringView text)
+{
+    if (text == u"=") return Comparison::Equal;
+    if (text == u">=") return Comparison::GreaterOrEqual;
+    if (text == u">") return Comparison::Greater;
+    if (text == u"<=") return Comparison::LessOrEqual;
+    if (text == u"<") return Comparison::Less;
+    return std::nullopt;
+}
+
+std::optional<Collation> collationOf(const QString& name)
+{
+    if (name.compare(u"BINARY", Qt::CaseInsensitive) == 0) return Collation::Binary;
+    if (name.compare(u"NOCASE", Qt::CaseInsensitive) == 0) return Collation::NoCase;
+    if (name.compare(u"RTRIM", Qt::CaseInsensitive) == 0) return Collation::RTrim;
+    return std::nullopt;
+}
+
+QString columnText(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+}
+
+// The one table that every column of a query (the rowid first) comes from,
+// or nothing when the rows cannot be written back to a single table.
+std::optional<QString> singleOriginTable(sqlite3_stmt* statement)
+{
+    const char* table = sqlite3_column_table_name(statement, 0);
+    if (!table) return std::nullopt;
+    for (int i = 1; i < sqlite3_column_count(statement); ++i) {
+        const char* t = sqlite3_column_table_name(statement, i);
+        if (!t || !sqlite3_column_origin_name(statement, i) || sqlite3_stricmp(t, table) != 0
+            || sqlite3_stricmp(sqlite3_column_database_name(statement, i), "main") != 0)
+            return std::nullopt;
+    }
+    return QString::fromUtf8(table);
+}
+
+} // namespace
+
+RecordsetImpl::RecordsetImpl(std::shared_ptr<Connection> connection) : mConnection(std::move(connection))
+{
+    mConnection->attach(this);
+}
+
+RecordsetImpl::~RecordsetImpl()
+{
+    if (!mClosed) mConnection->detach(this);
+}
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connection> connection, const QString& table)
+{
+    std::shared_ptr<RecordsetImpl> r(new RecordsetImpl(std::move(connection)));
+    r->mType = dbOpenTable;
+    r->mName = table;
+    r->mTable = table;
+    r->mVersion = r->mConnection->tableVersion(table);
+    r->load();
+    return r;
+}
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::openQuery(std::shared_ptr<Connection> connection, const QString& name,
+                                                        const QString& sql, int type,
+                                                        const QList<rt::Variant>& parameters)
+{
+    std::shared_ptr<RecordsetImpl> r(new RecordsetImpl(std::move(connection)));
+    r->mType = type;
+    r->mName = name;
+    const QString what = QStringLiteral("Query \"%1\" failed").arg(name);
+    const QString native = translateJet(sql);
+
+    // The statement as given, for its errors; a dynaset then reads the rowids too when it can.
+    Statement s = r->mConnection->prepare(native, what, recordsetSource());
+    bool writable = false;
+    if (type == dbOpenDynaset) {
+        if (const auto withRowid = selectWithRowid(native)) {
+            Statement w = r->mConnection->tryPrepare(*withRowid);
+            if (w) {
+                if (const auto table = singleOriginTable(w.get())) {
+                    r->mTable = *table;
+                    s = std::move(w);
+                    writable = true;
+                }
+            }
+        }
+    }
+    Connection::bind(s.get(), parameters, what, recordsetSource());
+    r->readColumns(s.get(), writable ? 1 : 0);
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) r->mRows.push_back(r->readRow(s.get(), writable));
+    if (rc != SQLITE_DONE) r->mConnection->fail(what, recordsetSource(), s.get());
+    return r;
+}
+
+void RecordsetImpl::release()
+{
+    if (mClosed) return;
+    mClosed = true;
+    mConnection->detach(this);
+    mLoad = Statement();
+    mReread = Statement();
+    mDelete = Statement();
+    mWrites.clear();
+    mRows.clear();
+    mBuffer.clear();
+    mEditMode = dbEditNone;
+}
+
+// --- state checks -----------------------------------------------------------
+
+void RecordsetImpl::checkOpen() const
+{
+    if (mClosed || !mConnection->isOpen()) raiseClosed(recordsetSource(), QStringLiteral("The recordset of %1").arg(describe()));
+}
+
+void RecordsetImpl::checkUpdatable() const
+{
+    if (mTable.isEmpty())
+        rt::raise(errReadOnly, recordsetSource(),
+                  mType == dbOpenDynaset
+                      ? QStringLiteral("The recordset of %1 is read-only: only a plain query of one table can be "
+                                       "written back.").arg(describe())
+                      : QStringLiteral("The recordset of %1 was opened read-only.").arg(describe()));
+}
+
+void RecordsetImpl::checkField(int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        rt::raise(errItemNotFound, QStringLiteral("DAO.Field"),
+                  QStringLiteral("Field number %1 does not exist in %2.").arg(field).arg(describe()));
+}
+
+void RecordsetImpl::checkBackwards() const
+{
+    if (mType == dbOpenForwardOnly)
+        rt::raise(errNotSupported, recordsetSource(),
+                  QStringLiteral("The forward-only recordset of %1 can only move to the next record.").arg(describe()));
+}
+
+void RecordsetImpl::raiseNoCurrent() const
+{
+    rt::raise(errNoCurrentRecord, recordsetSource(), QStringLiteral("No current record in %1.").arg(describe()));
+}
+
+const Row& RecordsetImpl::current() const
+{
+    if (mDeleted)
+        rt::raise(errRecordDeleted, recordsetSource(),
+                  QStringLiteral("The current record of %1 was deleted.").arg(describe()));
+    if (mPos < 0 || mPos >= qsizetype(mRows.size())) raiseNoCurrent();
+    return mRows[mPos];
+}
+
+QString RecordsetImpl::describe() const
+{
+    return mType == dbOpenTable ? QStringLiteral("table \"%1\"").arg(mName)
+                                : QStringLiteral("query \"%1\"").arg(mName);
+}
+
+bool RecordsetImpl::isTable() const { return mType == dbOpenTable; }
+
+// --- rows in memory -----------------------------------------------------------
+
+bool RecordsetImpl::fresh() const
+{
+    return mLoaded && mStampEpoch == mConnection->epoch() && mStampVersion == mVersion->value;
+}
+
+void RecordsetImpl::stamp()
+{
+    mLoaded = true;
+    mStampEpoch = mConnection->epoch();
+    mStampVersion = mVersion->value;
+}
+
+void RecordsetImpl::ensureRows()
+{
+    if (isTable() && !fresh()) load();
+}
+
+void RecordsetImpl::ensureRowsChecked()
+{
+    if (isTable() && mLoaded && mConnection->externalVersion() != mStampExternal) mLoaded = false;
+    ensureRows();
+}
+
+void RecordsetImpl::readColumns(sqlite3_stmt* statement, int first)
+{
+    mColumns.clear();
+    for (int i = first; i < sqlite3_column_count(statement); ++i) {
+        Column c;
+        c.name = QString::fromUtf8(sqlite3_column_name(statement, i));
+        const char* declared = sqlite3_column_decltype(statement, i);
+        c.affinity = affinityOf(declared);
+        c.kind = kindOf(declared);
+        if (!mTable.isEmpty()) c.origin = QString::fromUtf8(sqlite3_column_origin_name(statement, i));
+        mColumns.push_back(std::move(c));
+    }
+}
+
+Row RecordsetImpl::readRow(sqlite3_stmt* statement, bool withRowid) const
+{
+    Row row;
+    const int first = withRowid ? 1 : 0;
+    if (withRowid) row.rowid = sqlite3_column_int64(statement, 0);
+    const int count = sqlite3_column_count(statement);
+    row.cells.reserve(std::size_t(count - first));
+    for (int i = first; i < count; ++i) row.cells.push_back(readCell(statement, i));
+    return row;
+}
+
+void RecordsetImpl::load()
+{
+    const bool reloading = bool(mLoad);
+    const qsizetype oldCount = qsizetype(mRows.size());
+    const bool hadCurrent = reloading && !mDeleted && mPos >= 0 && mPos < oldCount;
+    const bool atEnd = reloading && !mDeleted && mPos >= oldCount;
+    const Row previous = hadCurrent ? mRows[mPos] : mDeletedRow;
+
+    const QString what = QStringLiteral("Couldn't read table \"%1\"").arg(mTable);
+    const unsigned external = mConnection->externalVersion();
+    if (!mLoad) {
+        mLoad = mConnection->prepare(QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(mTable), what,
+                                     recordsetSource());
+        readColumns(mLoad.get(), 1);
+    }
+    std::vector<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(mLoad.get())) == SQLITE_ROW) rows.push_back(readRow(mLoad.get(), true));
+    if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), mLoad.get());
+    sqlite3_reset(mLoad.get());
+
+    mRows = std::move(rows);
+    sortRows();
+    stamp();
+    mStampExternal = external;
+
+    // The current record stays current; one that has gone leaves the
+    // position just after the place it had.
+    if (hadCurrent) {
+        const auto it = std::find_if(mRows.begin(), mRows.end(),
+                                     [&](const Row& r) { return r.rowid == previous.rowid; });
+        if (it != mRows.end()) {
+            mPos = it - mRows.begin();
+        } else {
+            mDeleted = true;
+            mDeletedRow = previous;
+            mPos = upperBound(previous);
+        }
+    } else if (mDeleted) {
+        mPos = upperBound(mDeletedRow);
+    } else if (atEnd) {
+        mPos = qsizetype(mRows.size());
+    }
+}
+
+bool RecordsetImpl::rowLess(const Row& a, const Row& b) const
+{
+    for (const IndexKey& k : mKeys) {
+        const int c = compareCells(a.cells[k.column], b.cells[k.column], k.collation);
+        if (c != 0) return k.descending ? c > 0 : c < 0;
+    }
+    return a.rowid < b.rowid;
+}
+
+qsizetype RecordsetImpl::upperBound(const Row& row) const
+{
+    return std::upper_bound(mRows.begin(), mRows.end(), row,
+                            [this](const Row& a, const Row& b) { return rowLess(a, b); })
+        - mRows.begin();
+}
+
+void RecordsetImpl::placeRow(Row row, bool replacing)
+{
+    if (!isTable()) {
+        // A dynaset keeps its order; rows it adds come at its end.
+        if (replacing) {
+            mRows[mPos] = std::move(row);
+        } else {
+            if (!mDeleted && mPos == qsizetype(mRows.size())) ++mPos;
+            mRows.push_back(std::move(row));
+        }
+        return;
+    }
+    if (replacing) {
+        // The edited record stays current at its new place in the order.
+        eraseRow(mPos);
+        mPos = upperBound(row);
+        insertRow(mPos, std::move(row));
+        return;
+    }
+    const qsizetype at = upperBound(row);
+    insertRow(at, std::move(row));
+    if (mDeleted ? at < mPos : at <= mPos) ++mPos;
+}
+
+quint64 RecordsetImpl::prefixOf(const Row& row) const
+{
+    const IndexKey& k = mKeys.front();
+    const quint64 p = keyPrefix(row.cells[k.column], k.collation);
+    return k.descending ? ~p : p;
+}
+
+void RecordsetImpl::sortRows()
+{
+    std::sort(mRows.begin(), mRows.end(), [this](const Row& a, const Row& b) { return rowLess(a, b); });
+    mPrefixes.clear();
+    if (mKeys.empty()) return;
+    mPrefixes.reserve(mRows.size());
+    for (const Row& r : mRows) mPrefixes.push_back(prefixOf(r));
+}
+
+void RecordsetImpl::insertRow(qsizetype at, Row row)
+{
+    if (!mKeys.empty()) mPrefixes.insert(mPrefixes.begin() + at, prefixOf(row));
+    mRows.insert(mRows.begin() + at, std::move(row));
+}
+
+void RecordsetImpl::eraseRow(qsizetype at)
+{
+    if (!mKeys.empty()) mPrefixes.erase(mPrefixes.begin() + at);
+    mRows.erase(mRows.begin() + at);
+}
+
+std::optional<Row> RecordsetImpl::reread(qint64 rowid)
+{
+    const QString what = QStringLiteral("Couldn't read back the record of table \"%1\"").arg(mTable);
+    if (!mReread) {
+        QString columns = QStringLiteral("*");
+        if (!isTable()) {
+            QStringList names;
+            for (const Column& c : mColumns) names << quoteIdentifier(c.origin);
+            columns = names.join(QStringLiteral(", "));
+        }
+        mReread = mConnection->prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?1")
+                                           .arg(columns, quoteIdentifier(mTable)),
+                                       what, recordsetSource());
+    }
+    sqlite3_stmt* s = mReread.get();
+    sqlite3_bind_int64(s, 1, rowid);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), s);
+    std::optional<Row> row;
+    if (rc == SQLITE_ROW) row = readRow(s, true);
+    sqlite3_reset(s);
+    return row;
+}
+
+// --- index and seek -----------------------------------------------------------
+
+QString RecordsetImpl::index() const
+{
+    checkOpen();
+    return mIndexName;
+}
+
+void RecordsetImpl::setIndex(const QString& name)
+{
+    checkOpen();
+    if (!isTable())
+        rt::raise(errNotSupported, recordsetSource(),
+                  QStringLiteral("Only a table recordset has an index; %1 is a query.").arg(describe()));
+    mEditMode = dbEditNone;
+    std::vector<IndexKey> keys;
+    if (!name.isEmpty()) {
+        const QString what = QStringLiteral("Couldn't read the indexes of table \"%1\"").arg(mTable);
+        // SQLite names indexes per file, so several tables' "Duplicates" are
+        // stored as "<table>.Duplicates"; the plain name is accepted too, and
+        // "PrimaryKey" finds the table's primary key.
+        const QString qualified = mTable + u'.' + name;
+        QString found, primary;
+        Statement list = mConnection->prepare(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1)"),
+                                              what, recordsetSource());
+        Connection::bind(list.get(), {mTable}, what, recordsetSource());
+        int rc;
+        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+            const QString n = columnText(list.get(), 0);
+            if (n.compare(qualified, Qt::CaseInsensitive) == 0 || n.compare(name, Qt::CaseInsensitive) == 0) {
+                found = n;
+                break;
+            }
+            if (columnText(list.get(), 1) == u"pk") primary = n;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), list.get());
+        if (found.isEmpty() && name.compare(u"PrimaryKey", Qt::CaseInsensitive) == 0) found = primary;
+        if (found.isEmpty())
+            rt::raise(errNotAnIndex, recordsetSource(),
+                      QStringLiteral("\"%1\" is not an index of table \"%2\".").arg(name, mTable));
+
+        Statement info = mConnection->prepare(
+            QStringLiteral("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"),
+            what, recordsetSource());
+        Connection::bind(info.get(), {found}, what, recordsetSource());
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+            const int column = sqlite3_column_int(info.get(), 0);
+            const auto collation = collationOf(columnText(info.get(), 2));
+            if (column < 0 || column >= fieldCount() || !collation)
+                rt::raise(errNotSupported, recordsetSource(),
+                          QStringLiteral("Index \"%1\" of table \"%2\" orders by an expression or a collation "
+                                         "that a recordset cannot follow.").arg(name, mTable));
+            keys.push_back({column, *collation, sqlite3_column_int(info.get(), 1) != 0});
+        }
+        if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), info.get());
+    }
+    ensureRows();
+    mKeys = std::move(keys);
+    mIndexName = name;
+    sortRows();
+    mPos = 0;
+    mDeleted = false;
+}
+
+bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
+{
+    checkOpen();
+    if (!isTable())
+        rt::raise(errNotSupported, recordsetSource(),
+                  QStringLiteral("Seek needs a table recordset; %1 is a query.").arg(describe()));
+    if (mKeys.empty())
+        rt::raise(errNoCurrentIndex, recordsetSource(),
+                  QStringLiteral("Seek on table \"%1\" needs an index: set Index first.").arg(mTable));
+    const auto op = comparisonOf(comparison);
+    const int count = key1.isMissing() ? 0 : (key2.isMissing() ? 1 : 2);
+    if (!op || count == 0 || count > int(mKeys.size()))
+        rt::raise(errInvalidArgument, recordsetSource(),
+                  QStringLiteral("Seek on index \"%1\" of table \"%2\" needs a comparison (=, >=, >, <=, <) and "
+                                 "one key for each of at most %3 field(s).")
+                      .arg(mIndexName, mTable).arg(mKeys.size()));
+    mEditMode = dbEditNone;
+    ensureRows();
+
+    const Cell keys[2] = {toCell(key1, mColumns[mKeys[0].column].affinity),
+                          count > 1 ? toCell(key2, mColumns[mKeys[1].column].affinity) : Cell()};
+    // The order of a row against the keys, in index order.
+    const auto order = [&](const Row& row) {
+        for (int k = 0; k < count; ++k) {
+            const IndexKey& key = mKeys[k];
+            const int c = compareCells(row.cells[key.column], keys[k], key.collation);
+            if (c != 0) return key.descending ? -c : c;
+        }
+        return 0;
+    };
+    // The rows whose first key field has the key's prefix; those before
+    // them come before the key, those after them after it.
+    quint64 prefix = keyPrefix(keys[0], mKeys[0].collation);
+    if (mKeys[0].descending) prefix = ~prefix;
+    const auto lo = std::lower_bound(mPrefixes.begin(), mPrefixes.end(), prefix) - mPrefixes.begin();
+    const auto hi = std::upper_bound(mPrefixes.begin() + lo, mPrefixes.end(), prefix) - mPrefixes.begin();
+    const auto firstNotBefore = [&] {
+        return std::partition_point(mRows.begin() + lo, mRows.begin() + hi, [&](const Row& r) { return order(r) < 0; })
+            - mRows.begin();
+    };
+    const auto firstAfter = [&] {
+        return std::partition_point(mRows.begin() + lo, mRows.begin() + hi, [&](const Row& r) { return order(r) <= 0; })
+            - mRows.begin();
+    };
+    const qsizetype n = qsizetype(mRows.size());
+    qsizetype at = -1;
+    switch (*op) {
+    case Comparison::Equal: {
+        const qsizetype p = firstNotBefore();
+        if (p < n && order(mRows[p]) == 0) at = p;
+        break;
+    }
+    case Comparison::GreaterOrEqual: at = firstNotBefore(); break;
+    case Comparison::Greater: at = firstAfter(); break;
+    case Comparison::LessOrEqual: at = firstAfter() - 1; break;
+    case Comparison::Less: at = firstNotBefore() - 1; break;
+    }
+    mNoMatch = at < 0 || at >= n;
+    mPos = mNoMatch ? n : at;
+    mDeleted = false;
+    return !mNoMatch;
+}
+
+bool RecordsetImpl::noMatch() const
+{
+    checkOpen();
+    return mNoMatch;
+}
+
+// --- moves ----------------------------------------------------------------------
+
+void RecordsetImpl::moveFirst()
+{
+    checkOpen();
+    checkBackwards();
+    mEditMode = dbEditNone;
+    ensureRowsChecked();
+    if (mRows.empty()) raiseNoCurrent();
+    mPos = 0;
+    mDeleted = false;
+}
+
+void RecordsetImpl::moveLast()
+{
+    checkOpen();
+    checkBackwards();
+    mEditMode = dbEditNone;
+    ensureRowsChecked();
+    if (mRows.empty()) raiseNoCurrent();
+    mPos = qsizetype(mRows.size()) - 1;
+    mDeleted = false;
+}
+
+void RecordsetImpl::moveNext()
+{
+    checkOpen();
+    mEditMode = dbEditNone;
+    ensureRows();
+    if (mDeleted) {
+        mDeleted = false;
+        return;
+    }
+    if (mPos >= qsizetype(mRows.size())) raiseNoCurrent();
+    ++mPos;
+}
+
+void RecordsetImpl::movePrevious()
+{
+    checkOpen();
+    checkBackwards();
+    mEditMode = dbEditNone;
+    ensureRows();
+    if (mDeleted) {
+        mDeleted = false;
+        --mPos;
+        return;
+    }
+    if (mPos < 0 || mRows.empty()) raiseNoCurrent();
+    --mPos;
+}
+
+bool RecordsetImpl::bof()
+{
+    checkOpen();
+    ensureRows();
+    return !mDeleted && (mPos < 0 || mRows.empty());
+}
+
+bool RecordsetImpl::eof()
+{
+    checkOpen();
+    ensureRows();
+    return !mDeleted && (mPos >= qsizetype(mRows.size()) || mRows.empty());
+}
+
+int32_t RecordsetImpl::recordCount()
+{
+    checkOpen();
+    ensureRows();
+    return int32_t(mRows.size());
+}
+
+// --- fields -----------------------------------------------------------------------
+
+int RecordsetImpl::fieldCount() const { return int(mColumns.size()); }
+
+int RecordsetImpl::fieldIndex(QAnyStringView name) const
+{
+    checkOpen();
+    for (int i = 0; i < fieldCount(); ++i)
+        if (QAnyStringView::compare(name, mColumns[i].name, Qt::CaseInsensitive) == 0) return i;
+    rt::raise(errItemNotFound, QStringLiteral("DAO.Field"),
+              QStringLiteral("Field \"%1\" does not exist in %2.").arg(name.toString(), describe()));
+}
+
+QString RecordsetImpl::fieldName(int field) const
+{
+    checkOpen();
+    checkField(field);
+    return mColumns[field].name;
+}
+
+rt::Variant RecordsetImpl::value(int field)
+{
+    checkOpen();
+    checkField(field);
+    if (mEditMode != dbEditNone) return mBuffer[field];
+    ensureRows();
+    return toVariant(current().cells[field], mColumns[field].kind);
+}
+
+void RecordsetImpl::setValue(int field, const rt::Variant& value)
+{
+    checkOpen();
+    checkField(field);
+    if (mEditMode == dbEditNone)
+        rt::raise(errUpdateWithoutEdit, QStringLiteral("DAO.Field"),
+                  QStringLiteral("Field \"%1\" of %2 can only be set after AddNew or Edit.")
+                      .arg(mColumns[field].name, describe()));
+    mBuffer[field] = value;
+    mDirty[field] = true;
+}
+
+// --- writes -----------------------------------------------------------------------
+
+void RecordsetImpl::addNew()
+{
+    checkOpen();
+    checkUpdatable();
+    mBuffer.assign(mColumns.size(), rt::Variant());
+    mDirty.assign(mColumns.size(), false);
+    mEditMode = dbEditAdd;
+}
+
+void RecordsetImpl::edit()
+{
+    checkOpen();
+    checkUpdatable();
+    mEditMode = dbEditNone;
+    ensureRows();
+    const Row& row = current();
+    mBuffer.clear();
+    for (std::size_t i = 0; i < mColumns.size(); ++i) mBuffer.push_back(toVariant(row.cells[i], mColumns[i].kind));
+    mDirty.assign(mColumns.size(), false);
+    mEditRowid = row.rowid;
+    mEditMode = dbEditInProgress;
+}
+
+void RecordsetImpl::cancelUpdate()
+{
+    checkOpen();
+    if (mEditMode == dbEditNone)
+        rt::raise(errUpdateWithoutEdit, recordsetSource(),
+                  QStringLiteral("CancelUpdate on %1 without AddNew or Edit.").arg(describe()));
+    mEditMode = dbEditNone;
+}
+
+int RecordsetImpl::editMode() const
+{
+    checkOpen();
+    return mEditMode;
+}
+
+sqlite3_stmt* RecordsetImpl::writeStatement(bool adding)
+{
+    std::vector<bool> key = mDirty;
+    key.push_back(adding);
+    for (const auto& [written, statement] : mWrites)
+        if (written == key) return statement.get();
+
+    QStringList names;
+    for (std::size_t i = 0; i < mColumns.size(); ++i)
+        if (mDirty[i]) names << quoteIdentifier(isTable() ? mColumns[i].name : mColumns[i].origin);
+    const QString table = quoteIdentifier(mTable);
+    QString sql;
+    if (adding && names.isEmpty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else if (adding) {
+        QStringList places;
+        for (int p = 1; p <= names.size(); ++p) places << QStringLiteral("?%1").arg(p);
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
+    } else {
+        QStringList sets;
+        for (int p = 0; p < names.size(); ++p) sets << QStringLiteral("%1 = ?%2").arg(names[p]).arg(p + 1);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                  .arg(table, sets.join(QStringLiteral(", ")))
+                  .arg(names.size() + 1);
+    }
+    mWrites.emplace_back(std::move(key), mConnection->prepare(sql, QStringLiteral("Couldn't write to table \"%1\"")
+                                                                         .arg(mTable), recordsetSource()));
+    return mWrites.back().second.get();
+}
+
+void RecordsetImpl::update()
+{
+    checkOpen();
+    if (mEditMode == dbEditNone)
+        rt::raise(errUpdateWithoutEdit, recordsetSource(),
+                  QStringLiteral("Update on %1 without AddNew or Edit.").arg(describe()));
+    const bool adding = mEditMode == dbEditAdd;
+    if (!adding && std::none_of(mDirty.begin(), mDirty.end(), [](bool d) { return d; })) {
+        mEditMode = dbEditNone;
+        return;
+    }
+    const bool wasFresh = !isTable() || fresh();
+    const quint64 before = isTable() ? mVersion->value : 0;
+
+    sqlite3_stmt* s = writeStatement(adding);
+    int p = 1;
+    for (std::size_t i = 0; i < mColumns.size(); ++i)
+        if (mDirty[i]) bindVariant(s, p++, mBuffer[i]);
+    if (!adding) sqlite3_bind_int64(s, p, mEditRowid);
+    mConnection->run(s,
+                     adding ? QStringLiteral("Couldn't add the record to table \"%1\"").arg(mTable)
+                            : QStringLiteral("Couldn't save the record in table \"%1\"").arg(mTable),
+                     recordsetSource());
+    const qint64 rowid = adding ? sqlite3_last_insert_rowid(mConnection->handle()) : mEditRowid;
+    mEditMode = dbEditNone;
+
+    // Apply the write to the rows in memory when it was the only change to
+    // the table since they were read; otherwise they are read again when
+    // next needed.
+    if (isTable() && !(wasFresh && mVersion->value == before + 1)) return;
+    if (!adding && (mDeleted || mPos < 0 || mPos >= qsizetype(mRows.size()) || mRows[mPos].rowid != rowid)) {
+        mLoaded = false;
+        return;
+    }
+    auto row = reread(rowid);
+    if (!row) {
+        mLoaded = false;
+        return;
+    }
+    placeRow(std::move(*row), !adding);
+    if (isTable()) stamp();
+}
+
+void RecordsetImpl::deleteCurrent()
+{
+    checkOpen();
+    checkUpdatable();
+    mEditMode = dbEditNone;
+    ensureRows();
+    const qint64 rowid = current().rowid;
+    const quint64 before = isTable() ? mVersion->value : 0;
+    const QString what = QStringLiteral("Couldn't delete the record from table \"%1\"").arg(mTable);
+    if (!mDelete)
+        mDelete = mConnection->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(mTable)),
+                                       what, recordsetSource());
+    sqlite3_bind_int64(mDelete.get(), 1, rowid);
+    mConnection->run(mDelete.get(), what, recordsetSource());
+    // Anything beyond the one row (a trigger) is seen when the table is read again.
+    if (isTable() && mVersion->value != before + 1) return;
+    mDeletedRow = std::move(mRows[mPos]);
+    eraseRow(mPos);
+    mDeleted = true;
+    if (isTable()) stamp();
+}
+
+} // namespace dao::detail
+
+// --- the public handles ---------------------------------------------------------
+
+namespace dao {
+
+QString Field::Name() const { return mRecordset->fieldName(mIndex); }
+rt::Variant Field::Value() const { return mRecordset->value(mIndex); }
+void Field::setValue(const rt::Variant& value) { mRecordset->setValue(mIndex, value); }
+
+Field& Field::operator=(const rt::Variant& value)
+{
+    setValue(value);
+    return *this;
+}
+
+Field& Field::operator=(const Field& other)
+{
+    setValue(other.Value());
+    return *this;
+}
+
+Recordset::Recordset(std::shared_ptr<detail::RecordsetImpl> impl) : mImpl(std::move(impl)) {}
+
+detail::RecordsetImpl& Recordset::impl() const
+{
+    if (!mImpl)
+        rt::raise(rt::errObjectNotSet, QStringLiteral("DAO.Recordset"),
+                  QStringLiteral("The recordset variable is not set."));
+    return *mImpl;
+}
+
+int Recordset::Type() const { return impl().type(); }
+QString Recordset::Name() const { return impl().name(); }
+bool Recordset::Updatable() const { return impl().updatable(); }
+QString Recordset::Index() const { return impl().index(); }
+void Recordset::setIndex(const QString& indexName) { impl().setIndex(indexName); }
+
+bool Recordset::Seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
+{
+    return impl().seek(comparison, key1, key2);
+}
+
+bool Recordset::NoMatch() const { return impl().noMatch(); }
+void Recordset::MoveFirst() { impl().moveFirst(); }
+void Recordset::MoveLast() { impl().moveLast(); }
+void Recordset::MoveNext() { impl().moveNext(); }
+void Recordset::MovePrevious() { impl().movePrevious(); }
+bool Recordset::BOF() const { return impl().bof(); }
+bool Recordset::EOF_() const { return impl().eof(); }
+int32_t Recordset::RecordCount() const { return impl().recordCount(); }
+int Recordset::FieldCount() const { return impl().fieldCount(); }
+Field Recordset::Fields(QAnyStringView name) const { return Field(&impl(), impl().fieldIndex(name)); }
+
+Field Recordset::Fields(int index) const
+{
+    impl().fieldName(index); // raises for a number out of range
+    return Field(&impl(), index);
+}
+
+void Recordset::AddNew() { impl().addNew(); }
+void Recordset::Edit() { impl().edit(); }
+void Recordset::Update() { impl().update(); }
+void Recordset::CancelUpdate() { impl().cancelUpdate(); }
+void Recordset::Delete() { impl().deleteCurrent(); }
+int Recordset::EditMode() const { return impl().editMode(); }
+void Recordset::Close() { impl().release(); }
+
+} // namespace dao

@@ -1,0 +1,576 @@
+// Recordsets: stored and index order, Seek, edits through tables and
+// dynasets, forward-only results, and the cost of a seek.
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include "DBEngine.h"
+#include "DaoErrors.h"
+#include "DaoFixture.h"
+
+using fixture::errorOf;
+using fixture::remaining;
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void storedOrderAfterDeletesAndInserts();
+    void emptyTable();
+    void seekOneField_data();
+    void seekOneField();
+    void seekTwoFields_data();
+    void seekTwoFields();
+    void seekOtherIndexes_data();
+    void seekOtherIndexes();
+    void seekMisuse();
+    void indexNames_data();
+    void indexNames();
+    void uniqueIndexRaisesDuplicateKey();
+    void tableEditsKeepThePosition();
+    void tableSeesChangesMadeElsewhere();
+    void dynasetEditedAndSaved();
+    void queryResultsThatCannotBeWritten();
+    void forwardOnly();
+    void valueTypes();
+    void seekCost();
+
+private:
+    QTemporaryDir* mDir = nullptr;
+    dao::Database mDb;
+};
+
+void TestRecordset::init()
+{
+    mDir = new QTemporaryDir;
+    QVERIFY(mDir->isValid());
+    mDb = fixture::create(*mDir);
+}
+
+void TestRecordset::cleanup()
+{
+    mDb.Close();
+    mDb = dao::Database();
+    delete mDir;
+}
+
+void TestRecordset::storedOrderAfterDeletesAndInserts()
+{
+    fixture::insertWords(mDb, "WordList", {"zeal", "apple", "mango", "kiwi", "fig"});
+    {
+        dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+        QCOMPARE(rs.Fields("Word").Value().toString(), QString("zeal"));
+        rs.MoveNext();
+        rs.Delete(); // apple
+        rs.MoveNext();
+        QCOMPARE(rs.Fields("Word").Value().toString(), QString("mango"));
+        rs.AddNew();
+        rs.Fields("Word") = "banana";
+        rs.Update();
+        QCOMPARE(rs.Fields("Word").Value().toString(), QString("mango")); // still current
+        rs.Close();
+    }
+    mDb.Execute("DELETE FROM WordList WHERE Word = 'fig'");
+    fixture::insertWords(mDb, "WordList", {"cherry"});
+
+    const QStringList expected{"zeal", "mango", "kiwi", "banana", "cherry"};
+    dao::Recordset rs = mDb.OpenRecordset("WordList"); // a table name opens as a table
+    QCOMPARE(rs.Type(), int(dao::dbOpenTable));
+    QCOMPARE(rs.RecordCount(), 5);
+    QCOMPARE(remaining(rs), expected);
+
+    // Backwards from the end, and the two ends.
+    QVERIFY(rs.EOF_() && !rs.BOF());
+    QStringList backwards;
+    for (rs.MoveLast(); !rs.BOF(); rs.MovePrevious()) backwards << rs.Fields("Word").Value().toString();
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(backwards, expected);
+    QCOMPARE(errorOf([&] { rs.MovePrevious(); }), int(dao::errNoCurrentRecord));
+    QCOMPARE(errorOf([&] { rs.Fields("Word").Value(); }), int(dao::errNoCurrentRecord));
+
+    // Emptied and filled again: the new order is the order of adding.
+    mDb.Execute("DELETE * FROM WordList");
+    fixture::insertWords(mDb, "WordList", {"b", "a"});
+    dao::Recordset again = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QCOMPARE(remaining(again), (QStringList{"b", "a"}));
+}
+
+void TestRecordset::emptyTable()
+{
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QVERIFY(rs.BOF());
+    QVERIFY(rs.EOF_());
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), int(dao::errNoCurrentRecord));
+    QCOMPARE(errorOf([&] { rs.MoveNext(); }), int(dao::errNoCurrentRecord));
+    QCOMPARE(errorOf([&] { rs.MovePrevious(); }), int(dao::errNoCurrentRecord));
+    QCOMPARE(errorOf([&] { rs.Edit(); }), int(dao::errNoCurrentRecord));
+    QCOMPARE(errorOf([&] { rs.Delete(); }), int(dao::errNoCurrentRecord));
+}
+
+void TestRecordset::seekOneField_data()
+{
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found"); // empty: NoMatch
+    QTest::addColumn<QString>("next");  // the row after it in index order
+
+    // Index order (NOCASE): abba, Jesus, sin, Sing, singer, zion
+    QTest::newRow("= other case") << "=" << "SIN" << "sin" << "Sing";
+    QTest::newRow("= capitalised word") << "=" << "JESUS" << "Jesus" << "sin";
+    QTest::newRow("= first of equal keys") << "=" << "sing" << "Sing" << "singer";
+    QTest::newRow("= none") << "=" << "SINS" << "" << "";
+    QTest::newRow(">= prefix") << ">=" << "SI" << "sin" << "Sing";
+    QTest::newRow(">= between") << ">=" << "SINGE" << "singer" << "zion";
+    QTest::newRow(">= empty key") << ">=" << "" << "abba" << "Jesus";
+    QTest::newRow(">= after last") << ">=" << "ZZ" << "" << "";
+    QTest::newRow(">") << ">" << "SING" << "singer" << "zion";
+    QTest::newRow("<=") << "<=" << "SING" << "Sing" << "singer";
+    QTest::newRow("<") << "<" << "SIN" << "Jesus" << "sin";
+    QTest::newRow("< before first") << "<" << "ABBA" << "" << "";
+}
+
+void TestRecordset::seekOneField()
+{
+    QFETCH(QString, comparison);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    QFETCH(QString, next);
+
+    fixture::insertWords(mDb, "WordList", {"zion", "Sing", "abba", "singer", "Jesus", "sin"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("abba")); // setting the index moves to its first row
+
+    QCOMPARE(rs.Seek(comparison, key), !found.isEmpty());
+    QCOMPARE(rs.NoMatch(), found.isEmpty());
+    if (found.isEmpty()) {
+        QVERIFY(rs.EOF_());
+        return;
+    }
+    QCOMPARE(rs.Fields("Word").Value().toString(), found);
+    rs.MoveNext();
+    QCOMPARE(rs.Fields("Word").Value().toString(), next);
+}
+
+void TestRecordset::seekTwoFields_data()
+{
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("name"); // null: one key only
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("next");
+
+    // Index order: (Faith, Heb 11:1) (faith, Rom 10:17) (Hope, Rom 15:13) (Love, 1 Cor 13:4) (Love, John 3:16)
+    QTest::newRow("= both, other case") << "=" << "LOVE" << "john 3:16" << "John 3:16" << "";
+    QTest::newRow("= both, categories differing in case") << "=" << "FAITH" << "rom 10:17" << "Rom 10:17" << "Rom 15:13";
+    QTest::newRow("= second differs") << "=" << "Love" << "John 3:17" << "" << "";
+    QTest::newRow("= category only") << "=" << "love" << QString() << "1 Cor 13:4" << "John 3:16";
+    QTest::newRow(">= category") << ">=" << "hope" << QString() << "Rom 15:13" << "1 Cor 13:4";
+    QTest::newRow(">= between categories") << ">=" << "Grace" << QString() << "Rom 15:13" << "1 Cor 13:4";
+    QTest::newRow(">= after all") << ">=" << "Zeal" << QString() << "" << "";
+    QTest::newRow(">= both") << ">=" << "faith" << "J" << "Rom 10:17" << "Rom 15:13";
+}
+
+void TestRecordset::seekTwoFields()
+{
+    QFETCH(QString, comparison);
+    QFETCH(QString, category);
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    QFETCH(QString, next);
+
+    for (const auto& [c, n] : {std::pair{"Love", "John 3:16"}, {"faith", "Rom 10:17"}, {"Hope", "Rom 15:13"},
+                               {"Love", "1 Cor 13:4"}, {"Faith", "Heb 11:1"}})
+        mDb.Execute("INSERT INTO Verses VALUES (?, ?, 'text')", {c, n});
+    dao::Recordset rs = mDb.OpenRecordset("Verses", dao::dbOpenTable);
+    rs.setIndex("CategoryName");
+    const rt::Variant second = name.isNull() ? rt::Variant::missing() : rt::Variant(name);
+    rs.Seek(comparison, category, second);
+    QCOMPARE(rs.NoMatch(), found.isEmpty());
+    if (found.isEmpty()) return;
+    QCOMPARE(rs.Fields("VerseName").Value().toString(), found);
+    rs.MoveNext();
+    QCOMPARE(rs.EOF_() ? QString() : rs.Fields("VerseName").Value().toString(), next);
+}
+
+void TestRecordset::seekOtherIndexes_data()
+{
+    QTest::addColumn<QString>("index"); // the indexed column with its collation or order
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found"); // BookID:Word, empty for NoMatch
+    QTest::addColumn<QString>("next");
+
+    // Rows (BookID, Word) in stored order: (41, "abc"), (9, "Abd  "), (40, "b"), (100, "ABC").
+    // Equal keys follow stored order in every index.
+    QTest::newRow("number") << "BookID" << "=" << "41" << "41:abc" << "100:ABC";
+    QTest::newRow("number >=") << "BookID" << ">=" << "10" << "40:b" << "41:abc";
+    QTest::newRow("number, not text order") << "BookID" << "<" << "40" << "9:Abd  " << "40:b";
+    QTest::newRow("case matters") << "Word COLLATE BINARY" << "=" << "abc" << "41:abc" << "40:b";
+    QTest::newRow("case matters, none") << "Word COLLATE BINARY" << "=" << "aBC" << "" << "";
+    QTest::newRow("trailing blanks ignored") << "Word COLLATE RTRIM" << "=" << "Abd" << "9:Abd  " << "41:abc";
+    QTest::newRow("descending") << "Word DESC" << "=" << "ABD  " << "9:Abd  " << "41:abc";
+    QTest::newRow("descending >=") << "Word DESC" << ">=" << "abz" << "9:Abd  " << "41:abc";
+}
+
+void TestRecordset::seekOtherIndexes()
+{
+    QFETCH(QString, index);
+    QFETCH(QString, comparison);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    QFETCH(QString, next);
+
+    mDb.Execute("CREATE TABLE NIV (BookID SMALLINT, Word TEXT COLLATE NOCASE)");
+    mDb.Execute("CREATE INDEX \"NIV.Key\" ON NIV (" + index + ")");
+    mDb.Execute("INSERT INTO NIV VALUES (41, 'abc'), (9, 'Abd  '), (40, 'b'), (100, 'ABC')");
+    dao::Recordset rs = mDb.OpenRecordset("NIV", dao::dbOpenTable);
+    rs.setIndex("Key");
+    const auto here = [&] {
+        return rs.EOF_() ? QString() : rs.Fields("BookID").Value().toString() + ":" + rs.Fields("Word").Value().toString();
+    };
+    // The order in memory is SQLite's own order of the index.
+    QStringList order;
+    for (; !rs.EOF_(); rs.MoveNext()) order << here();
+    QCOMPARE(order, fixture::column(mDb, "SELECT BookID || ':' || Word FROM NIV ORDER BY " + index + ", rowid"));
+
+    QCOMPARE(rs.Seek(comparison, key), !found.isEmpty()); // numeric text becomes a number for BookID
+    if (found.isEmpty()) return;
+    QCOMPARE(here(), found);
+    rs.MoveNext();
+    QCOMPARE(here(), next);
+}
+
+void TestRecordset::seekMisuse()
+{
+    fixture::insertWords(mDb, "WordList", {"a"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QCOMPARE(errorOf([&] { rs.Seek("=", "a"); }), int(dao::errNoCurrentIndex));
+    rs.setIndex("Duplicates");
+    QCOMPARE(errorOf([&] { rs.Seek("==", "a"); }), int(dao::errInvalidArgument));
+    QCOMPARE(errorOf([&] { rs.Seek("=", "a", "b"); }), int(dao::errInvalidArgument)); // one-field index
+    QString description;
+    QCOMPARE(errorOf([&] { rs.setIndex("Words"); }, &description), int(dao::errNotAnIndex));
+    QVERIFY2(description.contains("WordList"), qPrintable(description));
+
+    dao::Recordset query = mDb.OpenRecordset("SELECT * FROM WordList", dao::dbOpenDynaset);
+    QCOMPARE(errorOf([&] { query.setIndex("Duplicates"); }), int(dao::errNotSupported));
+    QCOMPARE(errorOf([&] { query.Seek("=", "a"); }), int(dao::errNotSupported));
+    QCOMPARE(errorOf([&] { rs.Fields("Verse"); }), int(dao::errItemNotFound));
+
+    dao::Recordset nothing;
+    QCOMPARE(errorOf([&] { nothing.MoveNext(); }), int(rt::errObjectNotSet));
+    rs.Close();
+    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), int(dao::errObjectClosed));
+}
+
+void TestRecordset::indexNames_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QString>("index");
+
+    QTest::newRow("stored per table") << "CREATE INDEX \"T.Duplicates\" ON T (Word)" << "Duplicates";
+    QTest::newRow("stored per table, asked in full") << "CREATE INDEX \"T.Duplicates\" ON T (Word)" << "T.Duplicates";
+    QTest::newRow("stored plain, other case") << "CREATE INDEX Duplicates ON T (Word)" << "duplicates";
+    QTest::newRow("declared primary key") << "" << "PrimaryKey";
+}
+
+void TestRecordset::indexNames()
+{
+    QFETCH(QString, schema);
+    QFETCH(QString, index);
+
+    mDb.Execute(schema.isEmpty() ? "CREATE TABLE T (Word TEXT COLLATE NOCASE PRIMARY KEY)"
+                                 : "CREATE TABLE T (Word TEXT COLLATE NOCASE)");
+    if (!schema.isEmpty()) mDb.Execute(schema);
+    fixture::insertWords(mDb, "T", {"b", "C", "a"});
+    dao::Recordset rs = mDb.OpenRecordset("T", dao::dbOpenTable);
+    rs.setIndex(index);
+    QCOMPARE(rs.Index(), index);
+    QCOMPARE(remaining(rs), (QStringList{"a", "b", "C"}));
+}
+
+void TestRecordset::uniqueIndexRaisesDuplicateKey()
+{
+    dao::Recordset found = mDb.OpenRecordset("WordsFound", dao::dbOpenTable);
+    found.setIndex("PrimaryKey");
+    found.AddNew();
+    found.Fields("Word") = "Grace";
+    found.Update();
+
+    found.AddNew();
+    found.Fields("Word") = "GRACE"; // the same key, compared without regard to case
+    QString description;
+    QCOMPARE(errorOf([&] { found.Update(); }, &description), int(dao::errDuplicateKey));
+    QVERIFY2(description.contains("WordsFound"), qPrintable(description));
+    QCOMPARE(found.EditMode(), int(dao::dbEditAdd)); // left pending, as the original did
+
+    // The search goes on with the next word: AddNew drops the failed one.
+    found.AddNew();
+    found.Fields("Word") = "peace";
+    found.Update();
+    QCOMPARE(found.RecordCount(), 2);
+    QVERIFY(found.Seek("=", "PEACE"));
+
+    dao::Recordset user = mDb.OpenRecordset("UserWordsFound", dao::dbOpenTable);
+    user.setIndex("Duplicates");
+    for (const char* w : {"Grace", "GRACE"}) {
+        user.AddNew();
+        user.Fields("Word") = w;
+        QCOMPARE(errorOf([&] { user.Update(); }), 0);
+    }
+    QCOMPARE(user.RecordCount(), 2);
+    QVERIFY(user.Seek("=", "grace"));
+}
+
+void TestRecordset::tableEditsKeepThePosition()
+{
+    fixture::insertWords(mDb, "WordList", {"b", "d", "f", "h"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+
+    // Editing the key moves the row in index order; it stays current.
+    QVERIFY(rs.Seek("=", "d"));
+    rs.Edit();
+    QCOMPARE(rs.EditMode(), int(dao::dbEditInProgress));
+    rs.Fields("Word") = "g";
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("g")); // the pending value
+    rs.Update();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("g"));
+    rs.MoveNext();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("h"));
+
+    // CancelUpdate drops the change.
+    rs.Edit();
+    rs.Fields("Word") = "x";
+    rs.CancelUpdate();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("h"));
+
+    // A row added before the current one leaves the current one current.
+    rs.AddNew();
+    rs.Fields("Word") = "a";
+    rs.Update();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("h"));
+
+    // After Delete there is no current record; MoveNext goes on after it.
+    QVERIFY(rs.Seek("=", "f"));
+    rs.Delete();
+    QCOMPARE(errorOf([&] { rs.Fields("Word").Value(); }), int(dao::errRecordDeleted));
+    rs.MoveNext();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("g"));
+    rs.MoveLast();
+    rs.Delete();
+    rs.MoveNext();
+    QVERIFY(rs.EOF_());
+
+    // The file holds what the recordset shows.
+    QCOMPARE(fixture::column(mDb, "SELECT Word FROM WordList ORDER BY Word"), (QStringList{"a", "b", "g"}));
+
+    QCOMPARE(errorOf([&] { rs.Update(); }), int(dao::errUpdateWithoutEdit));
+    rs.MoveFirst();
+    QCOMPARE(errorOf([&] { rs.Fields("Word") = "z"; }), int(dao::errUpdateWithoutEdit));
+}
+
+void TestRecordset::tableSeesChangesMadeElsewhere()
+{
+    fixture::insertWords(mDb, "WordList", {"b", "d"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+    QVERIFY(rs.Seek("=", "d"));
+
+    // A statement, and another recordset, on the same connection.
+    mDb.Execute("INSERT INTO WordList VALUES ('c')");
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("d"));
+    rs.MovePrevious();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("c"));
+    dao::Recordset other = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    other.AddNew();
+    other.Fields("Word") = "a";
+    other.Update();
+    QVERIFY(rs.Seek("=", "A"));
+    QCOMPARE(rs.RecordCount(), 4);
+
+    // Another connection, seen from the next MoveFirst on.
+    dao::Database second = dao::OpenDatabase(mDb.Name());
+    second.Execute("DELETE FROM WordList WHERE Word = 'a'");
+    second.Close();
+    rs.MoveFirst();
+    QCOMPARE(remaining(rs), (QStringList{"b", "c", "d"}));
+
+    // Emptied by the original's form of DELETE.
+    mDb.Execute("DELETE WordList.* FROM WordList");
+    QVERIFY(!rs.Seek(">=", ""));
+    QCOMPARE(rs.RecordCount(), 0);
+}
+
+void TestRecordset::dynasetEditedAndSaved()
+{
+    const QString game = "Cross \"big\" o'clock";
+    const auto add = [&](const QString& g, const char* player, int score, int16_t time, bool isNew) {
+        mDb.Execute("INSERT INTO HighScores VALUES (?, ?, ?, ?, ?)", {g, player, score, time, isNew});
+    };
+    add(game, "Ann", 300, 120, false);
+    add(game, "Bob", 500, 180, true);
+    add("Other", "Cy", 900, 60, true);
+    add(game, "Dee", 300, 60, false);
+
+    const QString list = "SELECT * FROM HighScores WHERE GameName = ? ORDER BY Score DESC, StartTime ASC";
+    dao::Recordset rs = mDb.OpenRecordset(list, dao::dbOpenDynaset, {game});
+    QVERIFY(rs.Updatable());
+    QCOMPARE(rs.RecordCount(), 3);
+    QStringList players;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        players << rs.Fields("PlayerName").Value().toString();
+        if (rs.Fields("NewScore").Value().toBool()) {
+            rs.Edit();
+            rs.Fields("NewScore") = false;
+            rs.Update();
+            QCOMPARE(rs.Fields("NewScore").Value().toBool(), false);
+        }
+    }
+    QCOMPARE(players, (QStringList{"Bob", "Dee", "Ann"}));
+    rs.MoveLast();
+    rs.Delete(); // Ann, the last of the list
+    rs.AddNew();
+    rs.Fields("GameName") = game;
+    rs.Fields("PlayerName") = "Eve";
+    rs.Fields("Score") = 100;
+    rs.Update();
+    rs.MoveLast();
+    QCOMPARE(rs.Fields("PlayerName").Value().toString(), QString("Eve")); // added at the end
+    rs.Close();
+
+    dao::Recordset again = mDb.OpenRecordset(list, dao::dbOpenDynaset, {game});
+    QStringList saved;
+    for (; !again.EOF_(); again.MoveNext())
+        saved << again.Fields("PlayerName").Value().toString() + ":" + again.Fields("NewScore").Value().toString();
+    QCOMPARE(saved, (QStringList{"Bob:False", "Dee:False", "Eve:"}));
+    // The other game's row is untouched.
+    QCOMPARE(fixture::column(mDb, "SELECT NewScore FROM HighScores WHERE GameName = 'Other'"), QStringList{"True"});
+
+    // Deleting every row of one game name, the name passed as a parameter.
+    mDb.Execute("DELETE FROM HighScores WHERE GameName = ?", {game});
+    QCOMPARE(fixture::column(mDb, "SELECT GameName FROM HighScores"), QStringList{"Other"});
+}
+
+void TestRecordset::queryResultsThatCannotBeWritten()
+{
+    fixture::insertWords(mDb, "WordList", {"a", "A", "b"});
+    for (const char* sql : {"SELECT DISTINCT Word FROM WordList", "SELECT Word, count(*) FROM WordList GROUP BY Word",
+                            "SELECT w.Word FROM WordList w, WordsFound f", "SELECT upper(Word) FROM WordList"}) {
+        dao::Recordset rs = mDb.OpenRecordset(sql, dao::dbOpenDynaset);
+        QVERIFY2(!rs.Updatable(), sql);
+        if (!rs.EOF_()) QCOMPARE(errorOf([&] { rs.Edit(); }), int(dao::errReadOnly));
+        QCOMPARE(errorOf([&] { rs.AddNew(); }), int(dao::errReadOnly));
+    }
+    dao::Recordset distinct = mDb.OpenRecordset("SELECT DISTINCT Word FROM WordList", dao::dbOpenDynaset);
+    QCOMPARE(distinct.RecordCount(), 2); // "a" and "A" are one word
+    // Only one statement: the rest is refused, not dropped.
+    QCOMPARE(errorOf([&] { mDb.OpenRecordset("SELECT * FROM WordList; DELETE FROM WordList", dao::dbOpenDynaset); }),
+             int(dao::errExtraStatement));
+    QCOMPARE(fixture::column(mDb, "SELECT count(*) FROM WordList"), QStringList{"3"});
+}
+
+void TestRecordset::forwardOnly()
+{
+    for (const char* c : {"Love", "faith", "Hope", "Faith", "love"})
+        mDb.Execute("INSERT INTO Verses VALUES (?, 'n', 't')", {c});
+    dao::Recordset rs =
+        mDb.OpenRecordset("SELECT DISTINCT Category FROM  Verses ORDER BY Category ASC;", dao::dbOpenForwardOnly);
+    QStringList categories;
+    for (; !rs.EOF_(); rs.MoveNext()) categories << rs.Fields("Category").Value().toString().toLower();
+    QCOMPARE(categories, (QStringList{"faith", "hope", "love"}));
+    QCOMPARE(errorOf([&] { rs.MovePrevious(); }), int(dao::errNotSupported));
+    QCOMPARE(errorOf([&] { rs.MoveFirst(); }), int(dao::errNotSupported));
+    QCOMPARE(errorOf([&] { rs.AddNew(); }), int(dao::errReadOnly));
+}
+
+void TestRecordset::valueTypes()
+{
+    mDb.Execute("INSERT INTO HighScores VALUES ('g', 'p', 70000, 300, 1)");
+    dao::Recordset rs = mDb.OpenRecordset("HighScores", dao::dbOpenTable);
+    QCOMPARE(rs.Fields("Score").Value().type(), rt::Variant::Type::Long);
+    QCOMPARE(rs.Fields("Score").Value().toInt32(), 70000);
+    QCOMPARE(rs.Fields("StartTime").Value().type(), rt::Variant::Type::Integer);
+    QCOMPARE(rs.Fields("NewScore").Value().type(), rt::Variant::Type::Boolean);
+    QCOMPARE(rs.Fields("GameName").Value().type(), rt::Variant::Type::String);
+    rs.Edit();
+    rs.Fields("PlayerName") = rt::Variant(); // Empty writes NULL
+    rs.Fields("Score") = "12";                // numeric text into a number field
+    rs.Update();
+    QVERIFY(rs.Fields("PlayerName").Value().isEmpty());
+    QCOMPARE(rs.Fields("Score").Value().type(), rt::Variant::Type::Long);
+    QCOMPARE(rs.Fields(3).Name(), QString("StartTime"));
+    QCOMPARE(errorOf([&] { rs.Fields(5); }), int(dao::errItemNotFound));
+}
+
+void TestRecordset::seekCost()
+{
+    // A vocabulary of the size of a whole Bible's, in mixed case.
+    QRandomGenerator random(7);
+    QStringList words;
+    const auto randomWord = [&](int length) {
+        QString w;
+        for (int i = 0; i < length; ++i) w += QChar(u'a' + random.bounded(26));
+        if (random.bounded(10) == 0) w[0] = w[0].toUpper();
+        return w;
+    };
+    for (int i = 0; i < 15000; ++i) words << randomWord(3 + random.bounded(8));
+    mDb.Execute("BEGIN");
+    fixture::insertWords(mDb, "WordList", words);
+    mDb.Execute("COMMIT");
+
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+
+    // The board search's keys: capitals, mostly prefixes of real words.
+    QStringList keys;
+    for (int i = 0; i < 4096; ++i) {
+        const QString& w = words[random.bounded(words.size())];
+        keys << (random.bounded(4) == 0 ? randomWord(3) : w.left(1 + random.bounded(w.size()))).toUpper();
+    }
+
+    // The seeks agree with a sorted copy compared the same way.
+    QStringList sorted = words;
+    const auto fold = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    std::stable_sort(sorted.begin(), sorted.end(), fold);
+    for (int i = 0; i < 500; ++i) {
+        const auto at = std::lower_bound(sorted.begin(), sorted.end(), keys[i], fold);
+        QCOMPARE(rs.Seek(">=", keys[i]), at != sorted.end());
+        if (at != sorted.end()) QCOMPARE(rs.Fields("Word").Value().toString().toUpper(), at->toUpper());
+        QCOMPARE(rs.Seek("=", keys[i]), at != sorted.end() && at->compare(keys[i], Qt::CaseInsensitive) == 0);
+    }
+
+    // The search's pattern per box: seek "=", then ">=" and read the word found.
+    const int rounds = 200000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        rs.Seek("=", keys[i & 4095]);
+        rs.Seek(">=", keys[i & 4095]);
+    }
+    const double seekOnly = double(timer.nsecsElapsed()) / (2.0 * rounds);
+    int prefixes = 0;
+    timer.restart();
+    for (int i = 0; i < rounds; ++i) {
+        const QString& key = keys[i & 4095];
+        rs.Seek("=", key);
+        if (rs.Seek(">=", key) && rs.Fields("Word").Value().toString().startsWith(key, Qt::CaseInsensitive))
+            ++prefixes;
+    }
+    const double withRead = double(timer.nsecsElapsed()) / (2.0 * rounds);
+    qInfo("seek on a warm table of %lld words: %.0f ns on average; %.0f ns with reading the word after \">=\"",
+          qlonglong(words.size()), seekOnly, withRead);
+    QVERIFY(prefixes > 0);
+    QVERIFY2(withRead < 5000, qPrintable(QString("a seek costs %1 ns").arg(withRead)));
+}
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_Recordset.moc"
