@@ -1,0 +1,152 @@
+#include "SSPanel.h"
+
+#include <QPainter>
+
+#include "Bevel.h"
+#include "Color.h"
+#include "SSCommand.h"
+
+namespace forms {
+
+SSPanel::SSPanel(QWidget* container, const QString& name, int index)
+    : Control(container, name, index), mFloodColor(vbBlue)
+{
+    initColors(vbButtonText, vbButtonFace);
+}
+
+void SSPanel::setCaption(const QString& caption)
+{
+    mCaption = caption;
+    update();
+}
+
+void SSPanel::setAlignment(int alignment)
+{
+    if (alignment < ssLeftTop || alignment > ssCenterBottom)
+        raiseInvalidProperty(objectName());
+    mAlignment = alignment;
+    update();
+}
+
+void SSPanel::setBevel(int& bevel, int value)
+{
+    if (value < ssNoBevel || value > ssRaisedBevel)
+        raiseInvalidProperty(objectName());
+    bevel = value;
+    update();
+}
+
+void SSPanel::setBevelOuter(int bevel) { setBevel(mBevelOuter, bevel); }
+
+void SSPanel::setBevelInner(int bevel) { setBevel(mBevelInner, bevel); }
+
+void SSPanel::setBevelWidth(int width)
+{
+    if (width < 0 || width > 30)
+        raiseInvalidProperty(objectName());
+    mBevelWidth = width;
+    update();
+}
+
+void SSPanel::setBorderWidth(int width)
+{
+    if (width < 0 || width > 30)
+        raiseInvalidProperty(objectName());
+    mBorderWidth = width;
+    update();
+}
+
+void SSPanel::setFloodType(int type)
+{
+    if (type < ssNoFlood || type > ssBottomToTop)
+        raiseInvalidProperty(objectName());
+    mFloodType = type;
+    update();
+}
+
+void SSPanel::setFloodPercent(int percent)
+{
+    if (percent < 0 || percent > 100)
+        raiseInvalidProperty(objectName());
+    mFloodPercent = percent;
+    update();
+}
+
+void SSPanel::setFloodColor(int color)
+{
+    mFloodColor = color;
+    update();
+}
+
+void SSPanel::setFloodShowPct(bool shown)
+{
+    mFloodShowPct = shown;
+    update();
+}
+
+void SSPanel::setFont3D(int style)
+{
+    if (style < ssNoneFont3D || style > ssInsetHeavy)
+        raiseInvalidProperty(objectName());
+    mFont3D = style;
+    update();
+}
+
+QRect SSPanel::faceRect() const
+{
+    QRect face = rect();
+    if (mBevelOuter != ssNoBevel)
+        face.adjust(mBevelWidth, mBevelWidth, -mBevelWidth, -mBevelWidth);
+    if (mBevelInner != ssNoBevel) {
+        const int inset = mBorderWidth + mBevelWidth;
+        face.adjust(inset, inset, -inset, -inset);
+    }
+    return face;
+}
+
+void SSPanel::paintEvent(QPaintEvent*)
+{
+    paintWithGraphics(this, [this](QPainter& painter) {
+        painter.fillRect(rect(), backQColor());
+        if (mBevelOuter != ssNoBevel)
+            drawBevel(painter, rect(), mBevelWidth, mBevelOuter == ssRaisedBevel, backQColor());
+        if (mBevelInner != ssNoBevel) {
+            const int inset = mBevelWidth + mBorderWidth;
+            drawBevel(painter, rect().adjusted(inset, inset, -inset, -inset), mBevelWidth,
+                      mBevelInner == ssRaisedBevel, backQColor());
+        }
+        const QRect face = faceRect();
+        if (mFloodType != ssNoFlood) {
+            QRect filled = face;
+            const int across = qRound(face.width() * mFloodPercent / 100.0);
+            const int down = qRound(face.height() * mFloodPercent / 100.0);
+            switch (mFloodType) {
+            case ssLeftToRight: filled.setWidth(across); break;
+            case ssRightToLeft: filled.setLeft(face.right() + 1 - across); break;
+            case ssTopToBottom: filled.setHeight(down); break;
+            default: filled.setTop(face.bottom() + 1 - down); break;
+            }
+            const QColor flood = toQColor(mFloodColor);
+            painter.fillRect(filled, flood);
+            if (mFloodShowPct) {
+                // The figure reads in the face's colour over the bar and in the bar's beside it.
+                const QString figure = QStringLiteral("%1%").arg(mFloodPercent);
+                painter.save();
+                painter.setClipRect(filled);
+                painter.setPen(backQColor());
+                painter.drawText(face, Qt::AlignCenter, figure);
+                painter.setClipRegion(QRegion(face).subtracted(filled));
+                painter.setPen(flood);
+                painter.drawText(face, Qt::AlignCenter, figure);
+                painter.restore();
+            }
+            return;
+        }
+        static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+        const int flags = int(horizontal[mAlignment / 3] | vertical[mAlignment % 3]) | Qt::TextWordWrap;
+        drawCaption(painter, face.adjusted(2, 1, -2, -1), flags, mCaption, foreQColor(), mFont3D, isEnabled(), this);
+    });
+}
+
+} // namespace forms

@@ -1,0 +1,228 @@
+#include "TextBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "Color.h"
+
+namespace forms {
+
+int vbKeyCode(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || qtKey == Qt::Key_Space)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The character code a key types, 0 for keys that type none.
+int keyAscii(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: return key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+    }
+}
+
+Qt::Alignment horizontalAlignment(int alignment)
+{
+    static const Qt::Alignment values[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    return values[alignment];
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* container, const QString& name, int index) : Control(container, name, index)
+{
+    initColors(vbWindowText, vbWindowBackground);
+    makeEditor(false);
+}
+
+void TextBox::makeEditor(bool multiLine)
+{
+    const QString text = mLine || mEdit ? Text() : QString();
+    delete mLine;
+    delete mEdit;
+    mLine = nullptr;
+    mEdit = nullptr;
+    QWidget* editor;
+    if (multiLine) {
+        mEdit = new QTextEdit(this);
+        mEdit->setAcceptRichText(false);
+        connect(mEdit, &QTextEdit::textChanged, this, &TextBox::textEdited);
+        editor = mEdit;
+    } else {
+        mLine = new QLineEdit(this);
+        connect(mLine, &QLineEdit::textChanged, this, &TextBox::textEdited);
+        editor = mLine;
+    }
+    adopt(editor);
+    editor->show();
+    mLastText = text;
+    setText(text);
+    setLocked(mLocked);
+    setScrollBars(mScrollBars);
+    setMaxLength(mMaxLength);
+    setAlignment(mAlignment);
+    setBorderStyle(mBorderStyle);
+    colorsChanged();
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    if (multiLine != MultiLine())
+        makeEditor(multiLine);
+}
+
+QString TextBox::Text() const
+{
+    if (mLine)
+        return mLine->text();
+    return mEdit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text == Text())
+        return;
+    if (mLine)
+        mLine->setText(text);
+    else
+        mEdit->setPlainText(displayText(text));
+}
+
+void TextBox::textEdited()
+{
+    const QString text = Text();
+    if (text == mLastText)
+        return;
+    mLastText = text;
+    emit Change();
+}
+
+void TextBox::insertText(const QString& text)
+{
+    if (mLine)
+        mLine->insert(text);
+    else
+        mEdit->insertPlainText(text);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    mLocked = locked;
+    if (mLine)
+        mLine->setReadOnly(locked);
+    else
+        mEdit->setReadOnly(locked);
+}
+
+void TextBox::setScrollBars(int bars)
+{
+    if (bars < vbSBNone || bars > vbBoth)
+        raiseInvalidProperty(objectName());
+    mScrollBars = bars;
+    if (mEdit) {
+        mEdit->setHorizontalScrollBarPolicy(bars & vbHorizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        mEdit->setVerticalScrollBarPolicy(bars & vbVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // Without a horizontal scroll bar the lines wrap at the box's width.
+        mEdit->setLineWrapMode(bars & vbHorizontal ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    }
+}
+
+void TextBox::setMaxLength(int length)
+{
+    if (length < 0)
+        raiseInvalidProperty(objectName());
+    mMaxLength = length;
+    if (mLine)
+        mLine->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    if (alignment < vbLeftJustify || alignment > vbCenter)
+        raiseInvalidProperty(objectName());
+    mAlignment = alignment;
+    if (mLine) {
+        mLine->setAlignment(horizontalAlignment(alignment) | Qt::AlignVCenter);
+    } else {
+        QTextOption option = mEdit->document()->defaultTextOption();
+        option.setAlignment(horizontalAlignment(alignment));
+        mEdit->document()->setDefaultTextOption(option);
+    }
+}
+
+void TextBox::setBorderStyle(int style)
+{
+    mBorderStyle = style ? 1 : 0;
+    if (mLine)
+        mLine->setFrame(mBorderStyle);
+    else
+        mEdit->setFrameShape(mBorderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::colorsChanged()
+{
+    QWidget* editor = inner();
+    QPalette colors = editor->palette();
+    colors.setColor(QPalette::Base, backQColor());
+    colors.setColor(QPalette::Text, foreQColor());
+    editor->setPalette(colors);
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == inner() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (const int code = vbKeyCode(key->key())) {
+            int keyCode = code;
+            emit KeyDown(keyCode, shiftState(key->modifiers()));
+            if (keyCode == 0)
+                return true;
+        }
+        if (const int ascii = keyAscii(key)) {
+            int typed = ascii;
+            emit KeyPress(typed);
+            if (typed == 0)
+                return true;
+            if (typed != ascii) {
+                insertText(QString(QChar(typed)));
+                return true;
+            }
+        }
+    }
+    return Control::eventFilter(watched, event);
+}
+
+} // namespace forms

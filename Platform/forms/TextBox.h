@@ -1,0 +1,76 @@
+#pragma once
+// A text box: one line, or several lines with scroll bars. Its key events
+// carry the original's key codes (13 for Enter, 65..90 for the letters);
+// setting KeyCode or KeyAscii to 0 swallows the key, another KeyAscii types
+// that character instead.
+#include "Control.h"
+
+class QLineEdit;
+class QTextEdit;
+
+namespace forms {
+
+enum ScrollBarsValue { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
+
+class FORMS_EXPORT TextBox : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(bool MultiLine READ MultiLine)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
+    Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+
+public:
+    TextBox(QWidget* container, const QString& name, int index = -1);
+
+    // Lines end with CR LF.
+    QString Text() const;
+    void setText(const QString& text);
+    bool Locked() const { return mLocked; }
+    void setLocked(bool locked);
+    bool MultiLine() const { return mEdit != nullptr; }
+    // Design time only.
+    void setMultiLine(bool multiLine);
+    // 0 none, 1 horizontal, 2 vertical, 3 both; for a multi-line box.
+    int ScrollBars() const { return mScrollBars; }
+    void setScrollBars(int bars);
+    // 0 means no limit; for a one-line box.
+    int MaxLength() const { return mMaxLength; }
+    void setMaxLength(int length);
+    // 0 left, 1 right, 2 centred.
+    int Alignment() const { return mAlignment; }
+    void setAlignment(int alignment);
+    // 0 none, 1 fixed single.
+    int BorderStyle() const { return mBorderStyle; }
+    void setBorderStyle(int style);
+
+signals:
+    void Change();
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+
+protected:
+    void colorsChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeEditor(bool multiLine);
+    void textEdited();
+    void insertText(const QString& text);
+
+    QLineEdit* mLine = nullptr;
+    QTextEdit* mEdit = nullptr;
+    QString mLastText;
+    bool mLocked = false;
+    int mScrollBars = vbSBNone;
+    int mMaxLength = 0;
+    int mAlignment = 0;
+    int mBorderStyle = 1;
+};
+
+// The original's key code of a Qt key, 0 for keys without one.
+FORMS_EXPORT int vbKeyCode(int qtKey);
+
+} // namespace forms
