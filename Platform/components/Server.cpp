@@ -40,7 +40,7 @@ public:
         mModule.startUpOnce();
         IUnknown* instance = nullptr;
         // A constructor that raises fails the creation with its error.
-        const Status made = guard([&] { instance = mEntry.create(); });
+        const Status made = guardIn(mModule.library().name, [&] { instance = mEntry.create(); });
         if (made != S_OK) return made;
         const Status answered = instance->QueryInterface(iid, object);
         instance->Release();

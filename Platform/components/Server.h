@@ -35,6 +35,8 @@ class Module;
 // classes defines it once (COM_SERVER does); it is hidden, so every library
 // counts its own objects.
 Q_DECL_HIDDEN Module& serverModule();
+// The name of that library's type library ("Utilities").
+inline const QString& serverLibraryName();
 
 // Base of a published class with default interface `Interface`. It answers
 // IUnknown, IDispatch, the interface's own identity and every older identity
@@ -109,21 +111,33 @@ COMPONENTS_EXPORT Status failed(const rt::Error& error);
 // with its source and description as the error info. Other exceptions become
 // 7 (out of memory) or 51 (internal error) so nothing escapes the boundary.
 template <class Body>
-Status guard(Body&& body) noexcept
+Status guardIn(const QString& library, Body&& body) noexcept
 {
     ClearErrorInfo();
+    // Errors raised without a source inside the member are the library's.
+    struct SourceScope {
+        QString previous;
+        ~SourceScope() { rt::setDefaultErrorSource(previous); }
+    } scope{rt::setDefaultErrorSource(library)};
     try {
         body();
         return S_OK;
     } catch (const rt::Error& e) {
         return failed(e);
     } catch (const std::bad_alloc&) {
-        return failed(rt::Error(rt::errOutOfMemory, QString(), rt::errorText(rt::errOutOfMemory)));
+        return failed(rt::Error(rt::errOutOfMemory, library, rt::errorText(rt::errOutOfMemory)));
     } catch (const std::exception& e) {
-        return failed(rt::Error(rt::errInternal, QString(), QString::fromLocal8Bit(e.what())));
+        return failed(rt::Error(rt::errInternal, library, QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        return failed(rt::Error(rt::errInternal, QString(), rt::errorText(rt::errInternal)));
+        return failed(rt::Error(rt::errInternal, library, rt::errorText(rt::errInternal)));
     }
+}
+
+// guardIn for the members of the library being compiled.
+template <class Body>
+Status guard(Body&& body) noexcept
+{
+    return guardIn(serverLibraryName(), std::forward<Body>(body));
 }
 
 // One creatable class: its identity, its name in the registry and how to
@@ -192,6 +206,8 @@ private:
     std::atomic<int> mObjects{0};
     std::atomic<int> mLocks{0};
 };
+
+inline const QString& serverLibraryName() { return serverModule().library().name; }
 
 template <class Interface, Guid... OlderIds>
 Object<Interface, OlderIds...>::Object()

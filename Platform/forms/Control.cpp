@@ -197,37 +197,27 @@ void Control::colorsChanged() { update(); }
 
 void Control::setFontName(const QString& name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setFamily(name); });
 }
 
 void Control::setFontSize(double points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setPointSizeF(points); });
 }
 
 void Control::setFontBold(bool bold)
 {
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setBold(bold); });
 }
 
 void Control::setFontItalic(bool italic)
 {
-    QFont f = font();
-    f.setItalic(italic);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setItalic(italic); });
 }
 
 void Control::setFontUnderline(bool underline)
 {
-    QFont f = font();
-    f.setUnderline(underline);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setUnderline(underline); });
 }
 
 void Control::Refresh() { repaint(); }

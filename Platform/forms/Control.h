@@ -48,6 +48,15 @@ FORMS_EXPORT double textWidth(const QFont& font, const QString& text, double twi
 
 // A widget that holds controls. It places them in its own scale and paints
 // the lightweight graphics made on it (lines, shapes, images) beneath them.
+// Changes one aspect of a widget's font, as the Font* properties do.
+template <class Change>
+void changeFont(QWidget* widget, Change&& change)
+{
+    QFont f = widget->font();
+    change(f);
+    widget->setFont(f);
+}
+
 class FORMS_EXPORT Container {
 public:
     virtual ~Container();

@@ -284,23 +284,17 @@ void Form::setBackColor(int color)
 
 void Form::setFontName(const QString& name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setFamily(name); });
 }
 
 void Form::setFontSize(double points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setPointSizeF(points); });
 }
 
 void Form::setFontBold(bool bold)
 {
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
+    changeFont(this, [&](QFont& f) { f.setBold(bold); });
 }
 
 void Form::setIcon(const QPixmap& icon)

@@ -1,5 +1,7 @@
 #include "Error.h"
 
+#include <utility>
+
 namespace rt {
 
 Error::Error(int32_t number, QString source, QString description)
@@ -10,9 +12,19 @@ Error::Error(int32_t number, QString source, QString description)
 
 const char* Error::what() const noexcept { return mWhat.constData(); }
 
+namespace {
+// An error raised without a source is named after the project whose code
+// raised it: the program, or a component library while one of its members runs.
+thread_local QString tDefaultSource = QStringLiteral("Wordglen");
+} // namespace
+
+QString defaultErrorSource() { return tDefaultSource; }
+
+QString setDefaultErrorSource(const QString& source) { return std::exchange(tDefaultSource, source); }
+
 void raise(int32_t number, const QString& source, const QString& description)
 {
-    throw Error(number, source.isEmpty() ? QStringLiteral("Wordglen") : source,
+    throw Error(number, source.isEmpty() ? tDefaultSource : source,
                 description.isEmpty() ? errorText(number) : description);
 }
 

@@ -56,6 +56,11 @@ private:
 [[noreturn]] RUNTIME_EXPORT void raise(int32_t number, const QString& source = QString(),
                                        const QString& description = QString());
 
+// The source given to errors raised without one ("Wordglen" in the program);
+// the setter returns the previous value so a caller can restore it.
+RUNTIME_EXPORT QString defaultErrorSource();
+RUNTIME_EXPORT QString setDefaultErrorSource(const QString& source);
+
 // The platform's standard description of a platform error number.
 RUNTIME_EXPORT QString errorText(int32_t number);
 

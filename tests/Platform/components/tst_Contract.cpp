@@ -113,8 +113,11 @@ void TestContract::guardTurnsErrorsIntoStatus_data()
     QTest::newRow("platform error") << Body([] { rt::raise(rt::errSubscriptOutOfRange, "Utilities"); }) << 9 << "Utilities"
                                     << "Subscript out of range";
     QTest::newRow("error numbered 0 still fails") << Body([] { throw rt::Error(0, "s", "d"); }) << com::E_FAIL << "s" << "d";
-    QTest::newRow("out of memory") << Body([] { throw std::bad_alloc(); }) << 7 << "" << "Out of memory";
-    QTest::newRow("other exception") << Body([] { throw std::runtime_error("broken"); }) << 51 << "" << "broken";
+    // Without a source of their own, errors are named after the library whose member raised them.
+    QTest::newRow("platform error without source") << Body([] { rt::raise(rt::errObjectNotSet); }) << 91 << "Contract"
+                                                   << rt::errorText(rt::errObjectNotSet);
+    QTest::newRow("out of memory") << Body([] { throw std::bad_alloc(); }) << 7 << "Contract" << "Out of memory";
+    QTest::newRow("other exception") << Body([] { throw std::runtime_error("broken"); }) << 51 << "Contract" << "broken";
 }
 
 void TestContract::guardTurnsErrorsIntoStatus()
@@ -136,6 +139,12 @@ void TestContract::guardTurnsErrorsIntoStatus()
     // The error info was taken by the check.
     QVERIFY(!com::TakeErrorInfo());
     QCOMPARE(com::guard([] {}), com::S_OK);
+    // Outside a member, the program's name is the default again.
+    try {
+        rt::raise(rt::errObjectNotSet);
+    } catch (const rt::Error& e) {
+        QCOMPARE(e.Source, QStringLiteral("Wordglen"));
+    }
 }
 
 void TestContract::checkWithoutErrorInfo()
