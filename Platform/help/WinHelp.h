@@ -2,9 +2,11 @@
 // The help viewer that stands in for Windows help.
 //
 // The help file is an HTML document (whatever its name, such as SEARCH.HLP).
-// Each topic begins with an anchor named by its context number,
-// <a name="660"></a>, and the contents page with <a name="contents"></a>
-// (without one, the top of the document serves as the contents). The
+// Each topic begins with a heading anchored by its context number,
+// <h2><a name="660">Title</a></h2>, and the contents page with the anchor
+// "contents" (without one, the top of the document serves as the contents).
+// The anchor must stand inside the heading: Qt's rich text drops an empty
+// anchor that stands alone between blocks. The
 // document's <title> titles the window. Links between topics are ordinary
 // links to those anchors (href="#790").
 #include <QString>

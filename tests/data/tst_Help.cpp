@@ -79,7 +79,9 @@ void tst_Help::topics_data()
 void tst_Help::topics()
 {
     QFETCH(QString, heading);
-    const QRegularExpression pattern("<h[1-3][^>]*>[^<]*(" + heading + ")", QRegularExpression::CaseInsensitiveOption);
+    // The heading's text may stand inside its topic anchor.
+    const QRegularExpression pattern("<h[1-3][^>]*>(?:<a [^>]*>)?[^<]*(" + heading + ")",
+                                     QRegularExpression::CaseInsensitiveOption);
     QVERIFY2(pattern.match(text_).hasMatch(), qPrintable(heading));
 }
 

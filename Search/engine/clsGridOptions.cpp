@@ -1,0 +1,160 @@
+// Option defaults and engine settings: the options kept for the run, their
+// storage in the settings store, and the difficulty derived from the speed.
+#include "Events.h"
+#include "MainWindow.h"
+#include "MsgBox.h"
+#include "Settings.h"
+#include "clsGrid.h"
+
+namespace {
+
+const QString kApplication = QStringLiteral("Wordglen");
+const QString kOptions = QStringLiteral("OptionDefaults");
+const QString kDirections = QStringLiteral("SearchDirections");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// The directions 1..8 in their fixed order, which names their keys.
+const QString kDirectionKeys[9] = {
+    QString(), QStringLiteral("UpLeft"), QStringLiteral("Up"), QStringLiteral("UpRight"),
+    QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("DownLeft"),
+    QStringLiteral("Down"), QStringLiteral("DownRight"),
+};
+
+// The speed of a computer that declines the measurement.
+constexpr int32_t kDefaultSpeed = 131000;
+constexpr int16_t kDefaultTimeMax = 3599;
+
+rt::Variant stored(const QString& section, const QString& key, const QString& defaultValue)
+{
+    return rt::Variant(rt::GetSetting(kApplication, section, key, defaultValue));
+}
+
+void store(const QString& section, const QString& key, const rt::Variant& value)
+{
+    rt::SaveSetting(kApplication, section, key, value.toString());
+}
+
+void checkDirection(int16_t Index)
+{
+    if (Index < 1 || Index > 8) rt::raise(rt::errSubscriptOutOfRange);
+}
+
+} // namespace
+
+void clsGrid::setComputerSpeed(int32_t S)
+{
+    mComputerSpeed = S;
+    int16_t f = 1;
+    setMemorizeReductionFactor(f);
+    while (double(S) / double(SearchTreeSize(f, true, true)) > 10.6 && f < MaxReductionFactor()) {
+        f = rt::add16(f, 1);
+        setMemorizeReductionFactor(f);
+    }
+    f = rt::sub16(f, 3);
+    if (f < 1) f = 1;
+    setMemorizeReductionFactor(f);
+}
+
+void clsGrid::setMemorizeReductionFactor(int16_t value)
+{
+    mMemorizeReductionFactor = value;
+    MaxBuildEffort = 100 * SearchTreeSize(value, false, true);
+}
+
+int16_t clsGrid::BonusScore() const
+{
+    return rt::Variant(double(mBonusScore)).toInt16();
+}
+
+void clsGrid::setBonusScore(int16_t value)
+{
+    mBonusScore = value;
+    frmGrid->pnlBonusScore->setCaption(QStringLiteral("Score Bonus:  ") + QString::number(value));
+}
+
+void clsGrid::OptionDefaultsLoad()
+{
+    setComputerSpeed(stored(kOptions, QStringLiteral("ComputerSpeed"), QStringLiteral("0")).toInt32());
+    if (ComputerSpeed() >= 1) {
+        for (int16_t n = 1; n <= 8; ++n)
+            SearchDirections[std::size_t(n)] = stored(kDirections, kDirectionKeys[n], QStringLiteral("True")).toBool();
+        // The stored factor replaces the one derived from the speed.
+        setMemorizeReductionFactor(stored(kOptions, QStringLiteral("MemorizeReductionFactor"), QStringLiteral("7")).toInt16());
+        setBonusSequence(stored(kOptions, QStringLiteral("BonusSequence"), QStringLiteral("1")).toInt16());
+        setTimeLimit(stored(kOptions, QStringLiteral("TimeLimit"), QString::number(BaseTimeLimit())).toInt16());
+        setShowVerse(stored(kOptions, QStringLiteral("ShowVerse"), QStringLiteral("True")).toBool());
+        setTimeMax(stored(kOptions, QStringLiteral("TimeMax"), QString::number(kDefaultTimeMax)).toInt16());
+        return;
+    }
+    const QString request = QStringLiteral("The speed of your computer should be measured.") + kLineEnd +
+                            QStringLiteral("This will take approximately 10 seconds.  During this") + kLineEnd +
+                            QStringLiteral("time, the window will occasionally flash.") + kLineEnd + kLineEnd +
+                            QStringLiteral("This measurement is used to create the initial program") + kLineEnd +
+                            QStringLiteral("defaults.  You can later change the default values") + kLineEnd +
+                            QStringLiteral("in the options window.");
+    if (rt::MsgBox(request, rt::vbOKCancel, QStringLiteral("Computer Speed Measurement Request")) == rt::vbOK) {
+        forms::Form& window = frmGrid->window();
+        window.setMousePointer(forms::vbHourglass);
+        // At engine start the window is not shown yet.
+        if (!window.Visible()) window.setVisible(true);
+        rt::DoEvents();
+        rt::DoEvents();
+        const auto speed = com::CreateObject<Utilities::_clsComputerSpeed>(Utilities::CLSID_clsComputerSpeed);
+        int32_t measured = 0;
+        com::check(speed->GetComputerSpeed(&window, frmGrid->StopWatch, &measured));
+        setComputerSpeed(measured);
+        window.setMousePointer(forms::vbDefault);
+        rt::MsgBox(QStringLiteral("The speed of your computer was measured successfully.") + kLineEnd +
+                       QStringLiteral("No further measurements will be required.") + kLineEnd + kLineEnd +
+                       QStringLiteral("Have fun!"),
+                   rt::vbExclamation | rt::vbOKOnly, QStringLiteral("Success"));
+    } else {
+        setComputerSpeed(kDefaultSpeed);
+    }
+    for (int n = 1; n <= 8; ++n) SearchDirections[std::size_t(n)] = true;
+    setBonusSequence(1);
+    setTimeLimit(BaseTimeLimit());
+    setShowVerse(true);
+    setTimeMax(kDefaultTimeMax);
+    OptionDefaultsSave();
+}
+
+void clsGrid::OptionDefaultsSave()
+{
+    for (int16_t n = 1; n <= 8; ++n) store(kDirections, kDirectionKeys[n], SearchDirections[std::size_t(n)]);
+    store(kOptions, QStringLiteral("ComputerSpeed"), ComputerSpeed());
+    store(kOptions, QStringLiteral("MemorizeReductionFactor"), MemorizeReductionFactor());
+    store(kOptions, QStringLiteral("BonusSequence"), BonusSequence());
+    store(kOptions, QStringLiteral("TimeLimit"), TimeLimit());
+    store(kOptions, QStringLiteral("ShowVerse"), ShowVerse());
+    store(kOptions, QStringLiteral("TimeMax"), TimeMax());
+}
+
+QString clsGrid::GridGameName() const
+{
+    QString name = frmGrid->pnlGameName->Caption();
+    if (GameSelected() != gdSearch()) name += QStringLiteral(" - Memorize");
+    return name;
+}
+
+int32_t clsGrid::Score() const
+{
+    return rt::Variant(frmGrid->lblScore->Caption()).toInt32();
+}
+
+bool clsGrid::GridSearchDirection(int16_t Index) const
+{
+    checkDirection(Index);
+    return SearchDirections[std::size_t(Index)];
+}
+
+void clsGrid::setGridSearchDirection(int16_t Index, bool value)
+{
+    checkDirection(Index);
+    SearchDirections[std::size_t(Index)] = value;
+}
+
+bool clsGrid::ValidSearchDirection(const rt::Variant& Index) const
+{
+    return GridSearchDirection(Index.toInt16());
+}

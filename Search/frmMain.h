@@ -1,0 +1,90 @@
+#pragma once
+// The main window: the board of letter boxes, the word entry, the lists of
+// found and missed words, the clock panel and the tabs Play, Edit and Help.
+// It is the program's start-up object: its load runs every start-up step,
+// and its Exit button is the only way the program shuts down.
+#include <QString>
+#include <cstdint>
+
+#include "Client.h"
+#include "Forms.h"
+#include "MainWindow.h"
+#include "Utilities.h"
+
+class frmSelectBooks;
+
+class frmMain : public forms::Form, public MainWindow {
+    Q_OBJECT
+
+public:
+    frmMain();
+    ~frmMain() override;
+
+    int32_t VersionLong() const { return 100; }
+    QString VersionStr() const;
+
+    // MainWindow
+    forms::Form& window() override { return *this; }
+    void cmdBox_Click(int Index) override;
+    void cmdOK_Click() override;
+    // The first reference loads the window, hidden.
+    forms::Form& frmSelectBooks() override;
+
+    // The shut-down of the whole program.
+    void cmdExit_Click();
+
+    // True once the program was ended outright: by a second instance, a
+    // start that failed, or an exit after such an error.
+    bool Ended() const { return mEnded; }
+
+signals:
+    // The program ends at once: main leaves its event loop (or never enters it).
+    void ProgramEnded();
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void createBoardArea();
+    void createLowerArea();
+    void createClockPanel();
+    void createMissedWordsPanel();
+    void createPlayPage(QWidget* page);
+    void createEditPage(QWidget* page);
+    void createHelpPage(QWidget* page);
+    void createBottomRow();
+    void connectHandlers();
+
+    void DatabaseIndexCreate(const QString& DatabasePath);
+    void End();
+
+    // Event handlers.
+    void cboBibleVersion_Click();
+    void cboGame_Click();
+    void cboPicture_Click();
+    void cmdAbout_Click();
+    void cmdBox_MouseDown(int Button);
+    void cmdHelp_Click();
+    void cmdLoad_Click();
+    // Clear, Paint and Invert: the design becomes "Custom", then every box takes the command.
+    void ModifyAllSquares(int16_t Command);
+    void cmdMessage_Click(int Index);
+    void cmdSelectBooks_Click();
+    void StopWatch_Timer();
+    void tabMode_Click();
+    void txtWord_KeyDown(int& KeyCode);
+
+    // Set by every error trapped during the load and by the second-instance
+    // test; an exit with it set ends the program outright.
+    bool AFormLoadErrorHasOccured = false;
+    // The normal text colour of the game-option buttons, which the engine
+    // paints red when a game cannot start.
+    int ButtonForeColor = 0;
+    bool mEnded = false;
+
+    com::Ptr<Utilities::_clsSupport> mSupport;
+    com::Ptr<Utilities::_clsControlActions> mControlActions;
+    forms::FormInstance<::frmSelectBooks> mSelectBooks;
+};

@@ -1,0 +1,191 @@
+// Board designs and pictures: saving and loading design files through the
+// dialogs and the lists, and the files that are missing or malformed.
+#include "EngineFixture.h"
+#include "Random.h"
+
+class tst_Designs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveNewDesign();
+    void saveOverExisting_data();
+    void saveOverExisting();
+    void saveAsCustomWritesNothing();
+    void loadDesignText_data();
+    void loadDesignText();
+    void loadMissingFiles();
+    void emptyDesignFileIsReported();
+    void cancelledDialog();
+
+private:
+    QString transparency() const
+    {
+        QString marks;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) marks += G::BoxTransparent(*gGrid)(x, y) ? u'1' : u'0';
+        return marks;
+    }
+    QByteArray bytes(const QString& name) const
+    {
+        QFile file(fixture.designs() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    EngineFixture fixture;
+    std::unique_ptr<TestMainWindow> w;
+    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
+};
+
+void tst_Designs::init()
+{
+    fixture.reset();
+    EngineFixture::storeMeasuredSpeed();
+    w = std::make_unique<TestMainWindow>();
+    boxes = std::make_unique<rt::MsgBoxAnswerer>();
+    QVERIFY(gGrid->Initialize(*w));
+    rt::seedRandom(2);
+}
+
+void tst_Designs::cleanup()
+{
+    gGrid.reset();
+    boxes.reset();
+    w.reset();
+}
+
+void tst_Designs::saveNewDesign()
+{
+    w->tabMode->setTab(1);
+    for (int16_t y = 1; y <= 10; ++y) gGrid->Mirror(int16_t(1), y, gGrid->gdInverse());
+    // The extension typed in capitals is not added again.
+    forms::DialogAnswerer dialogs({fixture.designs() + QStringLiteral("/Left.GRD")});
+    gGrid->SaveDelete(gGrid->gdSave());
+
+    QCOMPARE(dialogs.log().size(), std::size_t(1));
+    QVERIFY(dialogs.log().front().save);
+    QCOMPARE(dialogs.log().front().title, QStringLiteral("Save Game Grid As"));
+    QCOMPARE(dialogs.log().front().filter, QStringLiteral("Grid (*.grd)|*.grd"));
+    QCOMPARE(dialogs.log().front().fileName, QString());
+    QCOMPARE(bytes(QStringLiteral("Left.GRD")), QByteArray(10, '1') + QByteArray(90, '0') + "\r\n");
+    // One new entry in its alphabetical place, selected; its handler loaded it back.
+    QCOMPARE(w->cboGame->ListCount(), 4);
+    QCOMPARE(w->cboGame->List(3), QStringLiteral("Left"));
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Left"));
+    QCOMPARE(transparency(), QString(10, u'1') + QString(90, u'0'));
+    QCOMPARE(boxes->log().size(), std::size_t(0)); // found whatever the case of its extension
+}
+
+void tst_Designs::saveOverExisting_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps the file") << int(rt::vbNo);
+    QTest::newRow("Yes writes it") << int(rt::vbYes);
+}
+
+void tst_Designs::saveOverExisting()
+{
+    QFETCH(int, answer);
+    const QByteArray before = bytes(QStringLiteral("Cross.grd"));
+    rt::MsgBoxAnswerer answers(std::vector<int>{answer});
+    forms::DialogAnswerer dialogs({fixture.designs() + QStringLiteral("/Cross.grd")});
+    gGrid->SaveDelete(gGrid->gdSave());
+    QCOMPARE(answers.log().size(), std::size_t(1));
+    QCOMPARE(answers.log().front().title, QStringLiteral("Overwrite Warning"));
+    QCOMPARE(answers.log().front().text, QStringLiteral("Do you want to overwrite this file?\r\n\r\n") +
+                                             fixture.designs() + QStringLiteral("/Cross.grd"));
+    QCOMPARE(w->cboGame->ListCount(), 3); // listed once either way
+    if (answer == rt::vbNo) {
+        QCOMPARE(bytes(QStringLiteral("Cross.grd")), before);
+        QCOMPARE(w->cboGame->Text(), QStringLiteral("Custom"));
+    } else {
+        QCOMPARE(bytes(QStringLiteral("Cross.grd")), QByteArray(100, '0') + "\r\n");
+        QCOMPARE(w->cboGame->Text(), QStringLiteral("Cross"));
+    }
+}
+
+void tst_Designs::saveAsCustomWritesNothing()
+{
+    forms::DialogAnswerer dialogs({fixture.designs() + QStringLiteral("/Custom.old")});
+    gGrid->SaveDelete(gGrid->gdSave());
+    QVERIFY(!QFile::exists(fixture.designs() + QStringLiteral("/Custom.old.grd")));
+    QCOMPARE(boxes->log().size(), std::size_t(0));
+    QCOMPARE(w->cboGame->ListCount(), 3);
+}
+
+void tst_Designs::loadDesignText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("transparent");
+    QTest::newRow("without a line end") << QByteArray(100, '1') << QString(100, u'1');
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QString(100, u'0');
+    QTest::newRow("40 characters") << QByteArray(40, '1') + "\r\n" << QString(40, u'1') + QString(60, u'0');
+    QTest::newRow("other characters, a second line")
+        << QByteArray("1x").append(QByteArray(98, '1')).append("\r\n0000\r\n") << QStringLiteral("10") + QString(98, u'1');
+}
+
+void tst_Designs::loadDesignText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, transparent);
+    QFile file(fixture.designs() + QStringLiteral("/Heart.grd"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QString design = QStringLiteral("Heart");
+    QString picture;
+    gGrid->Load(design, picture, true);
+    QCOMPARE(transparency(), transparent);
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Heart"));
+    QCOMPARE(errorBoxes(*boxes), 0);
+}
+
+void tst_Designs::loadMissingFiles()
+{
+    QString design = QStringLiteral("Nowhere");
+    QString picture = QStringLiteral("Dove");
+    gGrid->Load(design, picture, true);
+    QCOMPARE(boxes->log().size(), std::size_t(1));
+    QCOMPARE(boxes->log().back().title, QStringLiteral("Load unsuccessfull"));
+    QCOMPARE(boxes->log().back().icon, int(rt::vbInformation));
+    QCOMPARE(boxes->log().back().text, QStringLiteral("Unable to locate file.\r\n\r\n") + design);
+    QVERIFY(design.endsWith(QStringLiteral("Custom Grids\\Nowhere.grd")));
+    QCOMPARE(w->cboPicture->Text(), QStringLiteral("Cross")); // no picture loaded
+
+    // A missing picture leaves the one shown.
+    QFile::remove(fixture.designs() + QStringLiteral("/Dove.bmp"));
+    w->cboPicture->setListIndex(1);
+    QCOMPARE(boxes->log().back().text.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Unable to locate picture file."));
+    QCOMPARE(w->picBackground->Picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(errorBoxes(*boxes), 0);
+}
+
+void tst_Designs::emptyDesignFileIsReported()
+{
+    rt::writeText(fixture.designs() + QStringLiteral("/Heart.grd"), QString());
+    QString design = QStringLiteral("Heart");
+    QString picture;
+    gGrid->Load(design, picture, true);
+    QCOMPARE(errorBoxes(*boxes), 1);
+    QVERIFY(fixture.log().contains(QStringLiteral("clsGrid.Load 1.00")));
+    QVERIFY(fixture.log().contains(QStringLiteral("\r\n62:  ")));
+}
+
+void tst_Designs::cancelledDialog()
+{
+    forms::DialogAnswerer dialogs({std::nullopt});
+    QString design = QStringLiteral("Cross");
+    QString picture = QStringLiteral("Cross");
+    const QString before = transparency();
+    gGrid->Load(design, picture);
+    QCOMPARE(dialogs.log().size(), std::size_t(1));
+    QCOMPARE(dialogs.log().front().title, QStringLiteral("Open Game Grid"));
+    QCOMPARE(dialogs.log().front().fileName, QStringLiteral("Cross.grd"));
+    QCOMPARE(transparency(), before);
+    QCOMPARE(boxes->log().size(), std::size_t(0));
+}
+
+QTEST_MAIN(tst_Designs)
+#include "tst_Designs.moc"
