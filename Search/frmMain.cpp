@@ -2,6 +2,7 @@
 // shut-down and its event handlers.
 #include "frmMain.h"
 
+#include <QDateTime>
 #include <memory>
 
 #include "ContextIDs.h"
@@ -14,6 +15,7 @@
 #include "Text.h"
 #include "clsDatabaseOperations.h"
 #include "clsGrid.h"
+#include "frmHighScores.h"
 #include "frmSelectBooks.h"
 #include "modMain.h"
 
@@ -467,6 +469,15 @@ void frmMain::connectHandlers()
     connect(cmdOK, &SSCommand::Click, this, &frmMain::cmdOK_Click);
     connect(cmdExit, &SSCommand::Click, this, &frmMain::cmdExit_Click);
     connect(StopWatch, &Timer::Tick, this, &frmMain::StopWatch_Timer);
+    // The word-search game and its clock.
+    connect(cmdStart, &SSCommand::Click, this, [] { gGrid->SearchStart(); });
+    connect(cmdPlay, &SSCommand::Click, this, &frmMain::cmdPlay_Click);
+    connect(cmdStop, &SSCommand::Click, this, [] { gGrid->GameStop(); });
+    connect(pnlStopSearch, &SSPanel::Click, this, [] { gGrid->StopSearch(); });
+    // The stop panel behaves like a button.
+    connect(pnlStopSearch, &Control::MouseDown, this, [this] { pnlStopSearch->setBevelOuter(1); });
+    connect(pnlStopSearch, &Control::MouseUp, this, [this] { pnlStopSearch->setBevelOuter(2); });
+    connect(Timer1, &Timer::Tick, this, &frmMain::Timer1_Timer);
 }
 
 QString frmMain::VersionStr() const { return rt::format(VersionLong() / 100.0, QStringLiteral("#.00")); }
@@ -756,13 +767,55 @@ void frmMain::cmdMessage_Click(int Index)
 void frmMain::cmdOK_Click()
 {
     pnlWordsNotFound->setVisible(false);
+    pnlTimer->setVisible(true);
+    {
+        // A fresh window for every game, so it starts from its design.
+        frmHighScores highScores;
+        highScores.Show(forms::Form::vbModal);
+    }
     pnlTimer->setVisible(false);
+    gBonus->WordTraceOff();
     // Boxes shown as unused become letter boxes again.
     gGrid->Mirror(rt::Variant::missing(), rt::Variant::missing(), gGrid->gdResetUnusedBoxes());
     if (gGrid->GameSelected() == gGrid->gdSearch())
         cmdStart->SetFocus();
     else
         cmdMemorize->SetFocus();
+}
+
+void frmMain::cmdPlay_Click()
+{
+    pnlReady->setVisible(false);
+    pnlReady->Refresh();
+    if (txtWord->Enabled()) txtWord->SetFocus();
+    com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &mlStartTime));
+    Timer1->setEnabled(true);
+}
+
+void frmMain::Timer1_Timer()
+{
+    try {
+        // From the start time, not counted: a late tick shows the right time at once.
+        int32_t now = 0;
+        com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &now));
+        const int32_t s = now - mlStartTime;
+        if (s == mlSecondsPassed) return;
+        mlSecondsPassed = s;
+        QString text;
+        com::check(gTime->SecondsToTime(gGrid->TimeLimit() - mlSecondsPassed, &text));
+        lblTime->setCaption(text.right(5));
+        if (lblTime->Caption() == QStringLiteral("00:00")) {
+            gGrid->MessageOff();
+            gGrid->GameStop();
+        } else if (lblTime->Caption() <= QStringLiteral("00:10")) {
+            shpFlash->setDrawMode(shpFlash->DrawMode() == 5 ? 11 : 5);
+        }
+        gGrid->MessageCountDown();
+        gBonus->BonusCountDown();
+    } catch (const rt::Error& e) {
+        ReportError(mSupport, e, QStringLiteral("frmMain"), QStringLiteral("Timer1_Timer"), VersionStr(),
+                    {{QStringLiteral("lblTime"), lblTime->Caption()}});
+    }
 }
 
 void frmMain::cmdSelectBooks_Click()

@@ -71,8 +71,12 @@ private:
     // Clear, Paint and Invert: the design becomes "Custom", then every box takes the command.
     void ModifyAllSquares(int16_t Command);
     void cmdMessage_Click(int Index);
+    void cmdPlay_Click();
     void cmdSelectBooks_Click();
     void StopWatch_Timer();
+    // The game clock: once per whole second the remaining time, the flash of
+    // the last ten seconds, the message bar and bonus panel, the stop at zero.
+    void Timer1_Timer();
     void tabMode_Click();
     void txtWord_KeyDown(int& KeyCode);
 

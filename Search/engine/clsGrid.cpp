@@ -140,49 +140,9 @@ void clsGrid::SelectBooks()
     ExitFlag = true;
 }
 
-void clsGrid::BoxClick(int16_t Index)
-{
-    int16_t x = 0;
-    int16_t y = 0;
-    GridCoord(Index, x, y);
-    switch (mGameMode) {
-    case 0:
-        // Tracing in play comes with the word search and the trace classes.
-        NotAvailable(QStringLiteral("BoxClick"));
-        break;
-    case 1:
-        CheckCustomGrid();
-        Mirror(x, y, gdInverse());
-        break;
-    default: break;
-    }
-}
-
-// The games: the main window's buttons call these already.
-
-void clsGrid::SearchStart()
-{
-    NotAvailable(QStringLiteral("SearchStart"));
-}
+// The memorisation game: the main window's button calls this already.
 
 void clsGrid::MemorizeStart()
 {
     NotAvailable(QStringLiteral("MemorizeStart"));
-}
-
-void clsGrid::StopSearch()
-{
-    NotAvailable(QStringLiteral("StopSearch"));
-}
-
-void clsGrid::WordValidate(const QString&)
-{
-    NotAvailable(QStringLiteral("WordValidate"));
-}
-
-void clsGrid::GameStop()
-{
-    // A game that is not running cannot be stopped: at shut-down, say.
-    if (!mbTimerOn) return;
-    NotAvailable(QStringLiteral("GameStop"));
 }

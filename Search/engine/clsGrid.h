@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Checked.h"
@@ -18,6 +19,9 @@
 #include "Recordset.h"
 #include "Utilities.h"
 #include "Variant.h"
+#include "clsBonus.h"
+#include "clsWordTrace.h"
+#include "clsWordTraces.h"
 
 class MainWindow;
 
@@ -48,6 +52,7 @@ private:
 
 class clsGrid {
     friend struct clsGridTestAccess;
+    friend struct clsGridGameTestAccess;
 
 public:
     clsGrid();
@@ -59,7 +64,8 @@ public:
     dao::Recordset mtbWordList;   // WordList, the vocabulary
     dao::Recordset mtbWordsFound; // WordsFound or WordsFoundDuplicates
     MainWindow* frmGrid = nullptr;
-    // mWordTraces and mWordTrace (clsWordTraces, clsWordTrace): later.
+    clsWordTrace mWordTrace;   // the search's working path, in play the player's trace
+    clsWordTraces mWordTraces; // one trace per word of the game
 
     // The members in their published order.
     int32_t ComputerSpeed() const { return mComputerSpeed; }
@@ -96,7 +102,7 @@ public:
     void CategoriesSave(QStringList& Categories); // later
     void CategoriesLoad(QStringList& Categories); // later
     void setMemorizeReductionFactor(int16_t value);
-    QString RandomWord(); // later
+    QString RandomWord();
     void OptionDefaultsSave();
     bool RestoreDefaultsRequest() const { return mRestoreDefaultsRequest; }
     void setRestoreDefaultsRequest(bool value) { mRestoreDefaultsRequest = value; }
@@ -111,8 +117,8 @@ public:
     int16_t TimeLimit() const { return mTimeLimit; }
     void setTimeLimit(int16_t Seconds) { mTimeLimit = Seconds; }
     void GameStop();
-    void GameStart(); // later
-    void FindWords(const rt::Variant& StepValue = rt::Variant::missing()); // later
+    void GameStart();
+    void FindWords(const rt::Variant& StepValue = rt::Variant::missing());
     int16_t gdInverse() const { return 9; }
     int16_t gdSave() const { return 1; }
     int16_t gdTransparentOn() const { return 7; }
@@ -139,8 +145,8 @@ public:
     QString VersionStr() const;
     void MemorizeDisplayVerseWord(); // later
     int16_t gdVisible() const { return 2; }
-    bool WordTrace() const;           // later
-    void setWordTrace(bool value);    // later
+    bool WordTrace() const { return mbWordTrace; }
+    void setWordTrace(bool value) { mbWordTrace = value; }
     void WordValidate(const QString& Word);
 
 private:
@@ -165,8 +171,16 @@ private:
     QString GridDataBuild() const;
     void BackgroundPictureLoad(const QString& fileName);
 
-    // Word-search build (the estimate only, for the difficulty).
+    // Word-search build.
     int32_t SearchTreeSize(int16_t length, bool StartFlag, bool FourDirections) const;
+    // False when a build was running already: it has been asked to stop instead.
+    bool PrepareGameDisplay();
+    void Find(int16_t x, int16_t y);
+    Utilities::_clsMultiTask* MultiTaskObject();
+
+    // Play.
+    int16_t WordScore(const QString& Word) const;
+    int16_t RandomWordIndex();
 
     // Verse words: the split of a given text (the in-grid messages).
     void MemorizeGetVerseWords(const std::optional<QString>& Text = std::nullopt);
@@ -229,6 +243,9 @@ private:
     bool mbTimerOn = false;
     dao::Recordset mtbUserWordsFound;
     bool mbWordTrace = false;
+    // The path being explored by Find and its re-entry after a completed word.
+    QString mFindWord;
+    bool mContinueSearch = false;
 
     // Messages.
     // LoadGridMessage(1..15, 1..20) through MessageCell, which raises 9 outside.
@@ -242,3 +259,17 @@ private:
     com::Ptr<Utilities::_clsMultiTask> mMultiTask;
     com::Ptr<Utilities::_clsControlActions> mControlActions;
 };
+
+// The bonus account of the run, made on first use with its links onto gGrid.
+class BonusInstance {
+public:
+    clsBonus* get();
+    clsBonus* operator->() { return get(); }
+    clsBonus& operator*() { return *get(); }
+    clsBonus* existing() const { return mObject.get(); }
+    void reset() { mObject.reset(); }
+
+private:
+    std::unique_ptr<clsBonus> mObject;
+};
+extern BonusInstance gBonus;

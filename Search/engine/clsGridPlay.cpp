@@ -1,0 +1,341 @@
+// Play: the player's trace, the validation and score of a word, the random
+// word not yet found, and the start and stop of a game.
+#include <QDateTime>
+#include <cmath>
+
+#include "Events.h"
+#include "MainWindow.h"
+#include "MsgBox.h"
+#include "Random.h"
+#include "Text.h"
+#include "clsGrid.h"
+#include "modMain.h"
+
+BonusInstance gBonus;
+
+clsBonus* BonusInstance::get()
+{
+    if (!mObject) {
+        clsBonus::Links links;
+        links.WordTraces = []() -> clsWordTraces& { return gGrid->mWordTraces; };
+        links.WordTrace = []() -> clsWordTrace& { return gGrid->mWordTrace; };
+        links.setWordTrace = [](bool OnOff) { gGrid->setWordTrace(OnOff); };
+        links.RandomWord = [] { return gGrid->RandomWord(); };
+        // The main window's right press on the board: the entry is erased.
+        links.picBackground_MouseDown = [](int16_t Button, int16_t, float, float) {
+            MainWindow* w = gGrid->frmGrid;
+            if (!w || !w->txtWord->Enabled() || Button != forms::vbRightButton) return;
+            w->txtWord->setText(QString());
+            if (gGrid->mWordTrace.Highlight()) gGrid->mWordTrace.Reset();
+        };
+        mObject = std::make_unique<clsBonus>(std::move(links));
+    }
+    return mObject.get();
+}
+
+namespace {
+
+// The numeric value of a counter's text; text that is no number counts 0.
+double numberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+void clsGrid::BoxClick(int16_t Index)
+{
+    bool ExitFlag = false;
+    QString TempString;
+    int16_t x = 0;
+    int16_t y = 0;
+    try {
+        GridCoord(Index, x, y);
+        switch (mGameMode) {
+        case 0: {
+            MainWindow& w = *frmGrid;
+            if (mbWordTrace) {
+                if (BoxHighlight(x, y))
+                    mWordTrace.Subtract(x, y);
+                else
+                    mWordTrace.AddCharacter(Letters(x, y), x, y);
+                TempString = mWordTrace.Word();
+            } else {
+                TempString = w.txtWord->Text() + Letters(x, y);
+            }
+            // The entry box gets its whole new content through its own keys.
+            w.txtWord->setText(QString());
+            if (w.txtWord->Enabled()) w.txtWord->SetFocus();
+            rt::SendKeys(TempString);
+            break;
+        }
+        case 1:
+            CheckCustomGrid();
+            Mirror(x, y, gdInverse());
+            break;
+        default: break;
+        }
+    } catch (const rt::Error& e) {
+        ReportError(e, QStringLiteral("BoxClick"),
+                    {{QStringLiteral("Index"), Index}, {QStringLiteral("ExitFlag"), ExitFlag},
+                     {QStringLiteral("TempString"), TempString}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y}});
+    }
+    ExitFlag = true;
+}
+
+void clsGrid::WordValidate(const QString& WordIn)
+{
+    bool WordIsValid = false;
+    int16_t i = 0;
+    bool ExitFlag = false;
+    QString Word = WordIn;
+    MainWindow& w = *frmGrid;
+    try {
+        Word = rt::trimBlanks(Word);
+        const bool search = mGameSelected == gdSearch();
+        if (!mtbWordsFound.Seek(u"=", Word)) {
+            if (search && Word.size() < 3)
+                Message(QStringLiteral("Word must have at least 3 letters"), 5);
+            else
+                Message(QStringLiteral("Invalid Word"), 5);
+        } else {
+            WordIsValid = false;
+            if (!search)
+                for (i = 1; i < ScriptureWordsPrinted.size() && !WordIsValid; ++i)
+                    if (Word.toUpper() == ScriptureWordsOriginalOrder.value(i).toUpper() && !ScriptureWordsPrinted[i])
+                        WordIsValid = true;
+            if (mtbUserWordsFound.Seek(u"=", Word) && !WordIsValid) {
+                Message(search ? QStringLiteral("Duplicate Word") : QStringLiteral("Word now invalid"), 5);
+            } else {
+                w.txtWordsFound->setText(QString::number(numberOf(w.txtWordsFound->Text()) + 1));
+                w.pnlWordsFound->setFloodPercent(
+                    int(numberOf(w.txtWordsFound->Text()) / numberOf(w.txtWordCount->Text()) * 100));
+                mtbUserWordsFound.AddNew();
+                mtbUserWordsFound.Fields("Word") = Word;
+                mtbUserWordsFound.Update();
+                if (search) {
+                    w.lstWordsFound->AddItem(Word);
+                    for (int j = 1; j <= mWordTraces.Count(); ++j)
+                        if (ScriptureWordsOriginalOrder.value(j).toUpper() == Word.toUpper()) {
+                            ScriptureWordsPrinted[j] = true;
+                            break;
+                        }
+                } else {
+                    // The verse outline arrives with the memorisation game.
+                    NotAvailable(QStringLiteral("MemorizeDisplayVerseWord"));
+                }
+                w.txtWord->setText(QString());
+                mWordTrace.Reset();
+                gBonus->setBuyWord(QString());
+                clsWordTrace* T = mWordTraces.Item(Word);
+                // A word beyond the traces' capacity has no path: the error road, as a missing item.
+                if (!T) rt::raise(rt::errObjectNotSet);
+                for (i = 1; i <= T->Index(); ++i) {
+                    int16_t& usage = BoxUsage(T->HistogramX(i), T->HistogramY(i));
+                    usage = rt::sub16(usage, 1);
+                }
+                gBonus->Add(gBonus->WordBonus(Word));
+                const int16_t score = WordScore(Word);
+                w.lblScore->setCaption(QString::number(int64_t(numberOf(w.lblScore->Caption())) + score));
+                Message(Word + QStringLiteral(" = ") + QString::number(score), 5);
+                if (w.txtWordsFound->Text() == w.txtWordCount->Text()) GameStop();
+            }
+        }
+    } catch (const rt::Error& e) {
+        ReportError(e, QStringLiteral("WordValidate"),
+                    {{QStringLiteral("WordIsValid"), WordIsValid}, {QStringLiteral("i"), i},
+                     {QStringLiteral("Word"), Word}, {QStringLiteral("ExitFlag"), ExitFlag}});
+    }
+    ExitFlag = true;
+    try {
+        if (w.txtWord->Enabled()) w.txtWord->SetFocus();
+    } catch (const rt::Error& e) {
+        ReportError(e, QStringLiteral("WordValidate"),
+                    {{QStringLiteral("WordIsValid"), WordIsValid}, {QStringLiteral("i"), i},
+                     {QStringLiteral("Word"), Word}, {QStringLiteral("ExitFlag"), ExitFlag}});
+    }
+}
+
+int16_t clsGrid::WordScore(const QString& Word) const
+{
+    float sum = 0;
+    for (const QChar c : Word) {
+        const int k = c.toUpper().unicode() - 64;
+        if (k < 1 || k > 26) rt::raise(rt::errSubscriptOutOfRange);
+        const float f = float(Distribution[std::size_t(k)] - Distribution[std::size_t(k - 1)]) / 10000.0f;
+        sum = sum + (MaxFrequency - f);
+    }
+    const int16_t b = gBonus->WordBonus(Word);
+    const double score = (b / 10.0 + 1) * double(sum) * (std::log(double(mTimeMax)) / std::log(double(mTimeLimit))) *
+                             100 +
+                         BonusScore();
+    return rt::narrow16(int64_t(rt::roundHalfEven(score)));
+}
+
+int16_t clsGrid::RandomWordIndex()
+{
+    int16_t n = 0;
+    for (int i = 1; i < ScriptureWordsPrinted.size(); ++i)
+        if (!ScriptureWordsPrinted[i]) ++n;
+    int16_t r = -1;
+    if (n > 0) r = int16_t(std::floor(float(n) * float(rt::Rnd()) + 1.0f));
+    int16_t count = 0;
+    for (int i = 1; i < ScriptureWordsPrinted.size(); ++i)
+        if (!ScriptureWordsPrinted[i] && ++count == r) return int16_t(i);
+    return r;
+}
+
+QString clsGrid::RandomWord()
+{
+    const int16_t i = RandomWordIndex();
+    if (i < 1) return QString();
+    return ScriptureWordsOriginalOrder.value(i);
+}
+
+void clsGrid::GameStart()
+{
+    MainWindow& w = *frmGrid;
+    // Every statement runs even when an earlier one fails; nothing is reported.
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (const rt::Error&) {
+        }
+    };
+    const bool search = mGameSelected == gdSearch();
+    bool running = false;
+    step([&] { com::check(MultiTaskObject()->MultiTask(int16_t(1), &running)); });
+    if (!running || NoWordsFound) {
+        step([&] { w.pnlTimer->setVisible(false); });
+    } else if (!mbTimerOn) {
+        mbTimerOn = true;
+        step([&] { gDatabase.Execute(QStringLiteral("DELETE * FROM UserWordsFound"), dao::dbDenyWrite); });
+        step([&] { mtbUserWordsFound = gDatabase.OpenRecordset(QStringLiteral("UserWordsFound"), dao::dbOpenTable); });
+        step([&] { mtbUserWordsFound.setIndex(QStringLiteral("Duplicates")); });
+        if (search) {
+            step([&] { mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFound"), dao::dbOpenTable); });
+            step([&] { mtbWordsFound.setIndex(QStringLiteral("PrimaryKey")); });
+            step([&] { setBonusScore(0); });
+            step([&] { w.pnlBonusScore->setVisible(false); });
+        } else {
+            // The memorisation game's tables of play arrive with that game.
+            step([&] { NotAvailable(QStringLiteral("GameStart")); });
+        }
+        step([&] { gBonus->WordTraceOn(); });
+        step([&] { gBonus->setBuyWord(QString()); });
+        step([&] { Mirror(); });
+        step([&] { w.txtWord->setEnabled(true); });
+        step([&] { w.cmdStop->setVisible(true); });
+        step([&] {
+            if (w.txtWord->Enabled()) w.txtWord->SetFocus();
+        });
+        w.mlSecondsPassed = 0;
+        if (w.chkStopShowing->Value()) {
+            step([&] { com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &w.mlStartTime)); });
+            step([&] { w.Timer1->setEnabled(true); });
+        } else {
+            step([&] { w.pnlReady->setVisible(true); });
+            step([&] { w.pnlReady->Refresh(); });
+        }
+    }
+    step([&] { w.cmdExit->setEnabled(true); });
+    step([&] { w.pnlStopSearch->setBevelOuter(2); });
+    step([&] { w.pnlStopSearch->setVisible(false); });
+    step([&] { com::check(MultiTaskObject()->EndMultiTasking(int16_t(1))); });
+    if (NoWordsFound) {
+        step([&] { Mirror(); });
+        QString reason;
+        forms::SSCommand* button = search ? w.cmdSelectBooks : w.cmdVerses;
+        reason = search ? QStringLiteral("    1.  No Bible books have been selected.")
+                        : QStringLiteral("    1.  No Scripture categories have been selected.");
+        step([&] { button->SetFocus(); });
+        step([&] { button->setForeColor(forms::RGB(255, 0, 0)); });
+        step([&] { rt::Beep(); });
+        const QString text = QStringList{QStringLiteral("There were no valid words found in the game grid."),
+                                         QStringLiteral("The following are possible reasons:"), QString(), reason,
+                                         QStringLiteral("    2.  The game grid design is too restrictive."),
+                                         QStringLiteral("    3.  The search directions are too limiting."),
+                                         QStringLiteral("    4.  A fluke of game randomization -- try again."),
+                                         QString(), QStringLiteral("The Game Options button you may need to click is"),
+                                         QStringLiteral("now highlighted.")}
+                                 .join(QStringLiteral("\r\n"));
+        step([&] { rt::MsgBox(text, rt::vbInformation | rt::vbOKOnly, QStringLiteral("Game Message")); });
+    }
+    step([&] { w.window().Refresh(); });
+}
+
+void clsGrid::GameStop()
+{
+    // A game that is not running cannot be stopped: at shut-down, say.
+    if (!mbTimerOn) return;
+    int16_t x = 0;
+    MainWindow& w = *frmGrid;
+    auto step = [&](auto&& action) {
+        try {
+            action();
+        } catch (const rt::Error& e) {
+            ReportError(e, QStringLiteral("GameStop"),
+                        {{QStringLiteral("x"), x}, {QStringLiteral("mbTimerOn"), mbTimerOn}});
+        }
+    };
+    mbTimerOn = false;
+    step([&] { w.Timer1->setEnabled(false); });
+    step([&] { gBonus->setPoints(0); });
+    step([&] { MessageOff(); });
+    step([&] { w.shpFlash->setDrawMode(11); });
+    step([&] { w.txtWord->setEnabled(false); });
+    step([&] { w.cmdStop->setVisible(false); });
+    step([&] { w.pnlBonusScore->setVisible(false); });
+    step([&] { w.pnlReady->setVisible(false); });
+    step([&] { w.pnlReady->Refresh(); });
+    step([&] { gBonus->WordTraceOff(); });
+    step([&] { mtbWordsFound.Close(); });
+    step([&] { mtbUserWordsFound.Close(); });
+    step([&] { w.lstWordsNotFound->Clear(); });
+    if (mGameSelected == gdSearch()) {
+        step([&] { gDatabase.Execute(QStringLiteral("DELETE WordsNotFound.* FROM WordsNotFound"), dao::dbDenyWrite); });
+        step([&] {
+            gDatabase.Execute(QStringLiteral("INSERT INTO WordsNotFound ") +
+                              QStringLiteral("SELECT DISTINCT Word FROM WordsFound ") +
+                              QStringLiteral("WHERE Word NOT IN ") +
+                              QStringLiteral("(SELECT DISTINCT Word FROM UserWordsFound)"));
+        });
+        step([&] {
+            dao::Recordset missed = gDatabase.OpenRecordset(QStringLiteral("WordsNotFound"), dao::dbOpenTable);
+            if (!(missed.BOF() && missed.EOF_())) {
+                missed.MoveFirst();
+                while (!missed.EOF_()) {
+                    w.lstWordsNotFound->AddItem(missed.Fields("Word").Value().toString());
+                    missed.MoveNext();
+                }
+            }
+            missed.Close();
+        });
+    } else {
+        // The verse outline of the missed words arrives with the memorisation game.
+        for (x = 1; x < ScriptureWordsPrinted.size(); ++x)
+            if (!ScriptureWordsPrinted[x]) step([&] { w.lstWordsNotFound->AddItem(ScriptureWordsOriginalOrder.value(x)); });
+        step([&] { w.pnlSkeleton->setCaption(CurrentVerseName); });
+    }
+    if (w.txtWordsFound->Text() == w.txtWordCount->Text()) {
+        step([&] {
+            rt::MsgBox(QStringLiteral("Congratulations!\r\n\r\nYou found all of the words!"),
+                       rt::vbExclamation | rt::vbOKOnly, QStringLiteral("W O W !!!"));
+        });
+        step([&] { w.cmdOK_Click(); });
+    } else {
+        step([&] { w.pnlTimer->setVisible(false); });
+        step([&] { w.pnlWordsNotFound->setVisible(true); });
+        step([&] { w.cmdOK->SetFocus(); });
+    }
+    step([&] { w.window().Refresh(); });
+}
+
+void clsGrid::StopSearch()
+{
+    // During a build this marks the stop request; the build asks at its next yield.
+    bool ignored = false;
+    com::check(MultiTaskObject()->StartMultiTasking(int16_t(1), &ignored));
+}

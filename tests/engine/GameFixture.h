@@ -1,0 +1,103 @@
+#pragma once
+// The word-search game's test bench: the program's own main window on the
+// engine's program folder, boards and vocabularies written by hand, and the
+// engine's game state for the checks.
+#include "EngineFixture.h"
+#include "TracesFixture.h"
+#include "frmMain.h"
+
+struct clsGridGameTestAccess {
+    static QStringList& OriginalOrder(clsGrid& g) { return g.ScriptureWordsOriginalOrder; }
+    static QList<bool>& Printed(clsGrid& g) { return g.ScriptureWordsPrinted; }
+    static bool NoWordsFound(clsGrid& g) { return g.NoWordsFound; }
+    static bool TimerOn(clsGrid& g) { return g.mbTimerOn; }
+    static float& MaxFrequency(clsGrid& g) { return g.MaxFrequency; }
+    static void PrepareGameDisplay(clsGrid& g) { g.PrepareGameDisplay(); }
+    static int16_t WordScore(clsGrid& g, const QString& word) { return g.WordScore(word); }
+    static int16_t RandomWordIndex(clsGrid& g) { return g.RandomWordIndex(); }
+    // Slot 1 as a build holds it (running) or as the game start leaves it (idle).
+    static void startTask(clsGrid& g)
+    {
+        bool started = false;
+        com::check(g.MultiTaskObject()->StartMultiTasking(int16_t(1), &started));
+        QVERIFY(started);
+    }
+    static void endTask(clsGrid& g) { com::check(g.MultiTaskObject()->EndMultiTasking(int16_t(1))); }
+};
+using GG = clsGridGameTestAccess;
+
+// Words of the working vocabulary, replacing what the book selection left.
+inline void setVocabulary(const QStringList& words)
+{
+    gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"));
+    for (const QString& word : words)
+        gDatabase.Execute(QStringLiteral("INSERT INTO WordList (Word) VALUES (?)"), {rt::Variant(word)});
+}
+
+// A board from up to ten rows of up to ten characters; a blank is a box
+// outside the design, every other box of the ten by ten lies outside too.
+inline void setBoard(clsGrid& g, const QStringList& rows)
+{
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const QString row = y <= rows.size() ? rows[y - 1] : QString();
+            const QString letter = x <= row.size() ? row.mid(x - 1, 1) : QStringLiteral(" ");
+            G::Letters(g)(x, y) = letter;
+            G::BoxVisible(g)(x, y) = letter != QStringLiteral(" ");
+        }
+}
+
+// Only the directions given (1..8 in the engine's order) enabled.
+inline void setDirections(clsGrid& g, std::initializer_list<int> enabled)
+{
+    for (int16_t n = 1; n <= 8; ++n) g.setGridSearchDirection(n, std::find(enabled.begin(), enabled.end(), n) != enabled.end());
+}
+
+// The words of the traces in their order.
+inline QStringList traceWords(clsGrid& g)
+{
+    QStringList words;
+    for (int16_t i = 1; i <= g.mWordTraces.Count(); ++i) words.append(g.mWordTraces.Item(i)->Word());
+    return words;
+}
+
+// The words of a working table in their stored order.
+inline QStringList tableWords(const QString& table)
+{
+    QStringList words;
+    dao::Recordset rs = gDatabase.OpenRecordset(QStringLiteral("SELECT Word FROM ") + table);
+    while (!rs.EOF_()) {
+        words.append(rs.Fields("Word").Value().toString());
+        rs.MoveNext();
+    }
+    rs.Close();
+    return words;
+}
+
+// The search of the board as it stands, as the build runs it.
+inline void findWords(clsGrid& g)
+{
+    G::setGameSelected(g, 10);
+    GG::startTask(g);
+    g.FindWords();
+    GG::endTask(g);
+}
+
+// A word-search game on a board of A's (the translation whose every letter
+// is an A) with AA, aaa and AAAA to find along the rows, started from the
+// Search button; with stopShowing the clock runs at once, else the ready panel shows.
+inline void startWordSearch(frmMain& w, bool stopShowing)
+{
+    setVocabulary({QStringLiteral("AA"), QStringLiteral("aaa"), QStringLiteral("AAAA")});
+    w.cboBibleVersion->setListIndex(1);
+    setDirections(*gGrid, {5});
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    w.chkStopShowing->setValue(stopShowing);
+    w.cmdStart->setValue(true);
+    QCOMPARE(traceWords(*gGrid), QStringList({QStringLiteral("AA"), QStringLiteral("AAA"), QStringLiteral("AAAA")}));
+    QCOMPARE(w.txtWordCount->Text(), QStringLiteral("3"));
+    QCOMPARE(w.Timer1->Enabled(), stopShowing);
+    QCOMPARE(w.pnlReady->Visible(), !stopShowing);
+    QVERIFY(w.txtWord->Enabled());
+}
