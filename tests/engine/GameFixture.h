@@ -3,8 +3,12 @@
 // engine's program folder, boards and vocabularies written by hand, and the
 // engine's game state for the checks.
 #include "EngineFixture.h"
+#include "MsgBox.h"
+#include "Random.h"
 #include "TracesFixture.h"
 #include "frmMain.h"
+
+#include <memory>
 
 struct clsGridGameTestAccess {
     static QStringList& OriginalOrder(clsGrid& g) { return g.ScriptureWordsOriginalOrder; }
@@ -101,3 +105,33 @@ inline void startWordSearch(frmMain& w, bool stopShowing)
     QCOMPARE(w.pnlReady->Visible(), !stopShowing);
     QVERIFY(w.txtWord->Enabled());
 }
+
+// Base of the game tests: a fresh program folder and the real main window,
+// initialised by the engine and shown, for every test function.
+class GameTest : public QObject {
+protected:
+    void openMainWindow(uint seed)
+    {
+        fixture.reset();
+        EngineFixture::storeMeasuredSpeed();
+        boxes = std::make_unique<rt::MsgBoxAnswerer>();
+        w = std::make_unique<frmMain>();
+        QVERIFY(gGrid->Initialize(*w));
+        QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        rt::seedRandom(seed);
+    }
+
+    void closeMainWindow()
+    {
+        gGrid.reset();
+        gBonus.reset();
+        w.reset();
+        boxes.reset();
+    }
+
+    EngineFixture fixture;
+    std::unique_ptr<frmMain> w;
+    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
+};

@@ -8,7 +8,7 @@
 using Path = QList<Box>;
 Q_DECLARE_METATYPE(Path)
 
-class tst_FindWords : public QObject {
+class tst_FindWords : public GameTest {
     Q_OBJECT
 
 private slots:
@@ -29,31 +29,14 @@ private slots:
 private:
     Path path(int16_t i) { return pathOf(*gGrid->mWordTraces.Item(i)); }
 
-    EngineFixture fixture;
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
 };
 
 void tst_FindWords::init()
 {
-    fixture.reset();
-    EngineFixture::storeMeasuredSpeed();
-    boxes = std::make_unique<rt::MsgBoxAnswerer>();
-    w = std::make_unique<frmMain>();
-    QVERIFY(gGrid->Initialize(*w));
-    QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
-    w->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    rt::seedRandom(7);
+    openMainWindow(7);
 }
 
-void tst_FindWords::cleanup()
-{
-    gGrid.reset();
-    gBonus.reset();
-    w.reset();
-    boxes.reset();
-}
+void tst_FindWords::cleanup() { closeMainWindow(); }
 
 void tst_FindWords::wordAndLongerWordFromOneBox()
 {

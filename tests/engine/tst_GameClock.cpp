@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "Random.h"
 
-class tst_GameClock : public QObject {
+class tst_GameClock : public GameTest {
     Q_OBJECT
 
 private slots:
@@ -34,31 +34,16 @@ private:
         emit w->Timer1->Tick();
     }
 
-    EngineFixture fixture;
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
 };
 
 void tst_GameClock::init()
 {
-    fixture.reset();
-    EngineFixture::storeMeasuredSpeed();
-    boxes = std::make_unique<rt::MsgBoxAnswerer>();
-    w = std::make_unique<frmMain>();
-    QVERIFY(gGrid->Initialize(*w));
-    w->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    openMainWindow(3);
+    if (QTest::currentTestFailed()) return;
     gGrid->setTimeLimit(180);
-    rt::seedRandom(3);
 }
 
-void tst_GameClock::cleanup()
-{
-    gGrid.reset();
-    gBonus.reset();
-    w.reset();
-    boxes.reset();
-}
+void tst_GameClock::cleanup() { closeMainWindow(); }
 
 void tst_GameClock::playStartsTheClock()
 {

@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-class tst_WordValidate : public QObject {
+class tst_WordValidate : public GameTest {
     Q_OBJECT
 
 private slots:
@@ -22,30 +22,14 @@ private slots:
 private:
     QString message() const { return w->pnlMessage->Visible() ? w->pnlMessage->Caption() : QString(); }
 
-    EngineFixture fixture;
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
 };
 
 void tst_WordValidate::init()
 {
-    fixture.reset();
-    EngineFixture::storeMeasuredSpeed();
-    boxes = std::make_unique<rt::MsgBoxAnswerer>();
-    w = std::make_unique<frmMain>();
-    QVERIFY(gGrid->Initialize(*w));
-    w->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    rt::seedRandom(5);
+    openMainWindow(5);
 }
 
-void tst_WordValidate::cleanup()
-{
-    gGrid.reset();
-    gBonus.reset();
-    w.reset();
-    boxes.reset();
-}
+void tst_WordValidate::cleanup() { closeMainWindow(); }
 
 void tst_WordValidate::wordScore_data()
 {
