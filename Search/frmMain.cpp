@@ -453,6 +453,8 @@ void frmMain::connectHandlers()
     connect(cboGame, &ComboBox::Click, this, &frmMain::cboGame_Click);
     connect(cboPicture, &ComboBox::Click, this, &frmMain::cboPicture_Click);
     connect(cmdSelectBooks, &SSCommand::Click, this, &frmMain::cmdSelectBooks_Click);
+    connect(cmdVerses, &SSCommand::Click, this, &frmMain::cmdVerses_Click);
+    connect(cmdOptions, &SSCommand::Click, this, &frmMain::cmdOptions_Click);
     // The designer: every box leaves the design, becomes a letter box, or flips.
     connect(cmdClear, &SSCommand::Click, this, [this] { ModifyAllSquares(gGrid->gdTransparentOn()); });
     connect(cmdPaint, &SSCommand::Click, this, [this] { ModifyAllSquares(gGrid->gdTransparentOff()); });
@@ -478,6 +480,17 @@ void frmMain::connectHandlers()
     connect(pnlStopSearch, &Control::MouseDown, this, [this] { pnlStopSearch->setBevelOuter(1); });
     connect(pnlStopSearch, &Control::MouseUp, this, [this] { pnlStopSearch->setBevelOuter(2); });
     connect(Timer1, &Timer::Tick, this, &frmMain::Timer1_Timer);
+    // The entry and the board background.
+    connect(picBackground, &PictureBox::Click, this, &frmMain::picBackground_Click);
+    connect(picBackground, &Control::MouseDown, this,
+            [this](int Button, int Shift, float X, float Y) { picBackground_MouseDown(int16_t(Button), int16_t(Shift), X, Y); });
+    connect(txtSkeleton, &RichTextBox::Click, this, &frmMain::txtSkeleton_Click);
+    // The bonus panel and what the points buy.
+    connect(cmdBonus, &SSCommand::Click, this, [] { gBonus->setBonusOn(5); });
+    connect(cmdExtraTime, &SSCommand::Click, this, [] { gBonus->ExtraTime(); });
+    connect(cmdBuyLetter, &SSCommand::Click, this, [] { gBonus->BuyLetter(); });
+    connect(cmdUnusedLetters, &SSCommand::Click, this, [] { gBonus->UnusedLetters(); });
+    connect(lstWordsNotFound, &ListBox::Click, this, &frmMain::lstWordsNotFound_Click);
 }
 
 QString frmMain::VersionStr() const { return rt::format(VersionLong() / 100.0, QStringLiteral("#.00")); }
@@ -661,6 +674,7 @@ void frmMain::cmdExit_Click()
             books->Unload();
     });
     step([] {
+        gBonus.reset();
         gGrid.reset();
         gTime.reset();
     });
@@ -783,6 +797,14 @@ void frmMain::cmdOK_Click()
         cmdMemorize->SetFocus();
 }
 
+void frmMain::cmdOptions_Click()
+{
+    // The options window is not built yet: the button only takes its colour
+    // back, and no restore of the defaults can have been asked for.
+    cmdOptions->setForeColor(ButtonForeColor);
+    gGrid->setRestoreDefaultsRequest(false);
+}
+
 void frmMain::cmdPlay_Click()
 {
     pnlReady->setVisible(false);
@@ -824,6 +846,43 @@ void frmMain::cmdSelectBooks_Click()
     gGrid->SelectBooks();
 }
 
+void frmMain::cmdVerses_Click()
+{
+    // The verse editor is not built yet: the button only takes its colour back.
+    cmdVerses->setForeColor(ButtonForeColor);
+}
+
+void frmMain::lstWordsNotFound_Click()
+{
+    // Replayed box clicks act only while the entry is enabled.
+    txtWord->setEnabled(true);
+    gBonus->WordTraceOn();
+    gBonus->BuyLetter(lstWordsNotFound->Text());
+    txtWord->setEnabled(false);
+}
+
+void frmMain::picBackground_Click()
+{
+    if (!txtWord->Enabled()) return;
+    clsWordTrace& trace = gGrid->mWordTrace;
+    if (trace.Highlight()) {
+        trace.SubLastLetter();
+        txtWord->setText(trace.Word());
+    } else {
+        QString entry = txtWord->Text();
+        entry.chop(1); // an empty entry stays empty
+        txtWord->setText(entry);
+    }
+    if (txtWord->Enabled()) txtWord->SetFocus();
+}
+
+void frmMain::picBackground_MouseDown(int16_t Button, int16_t, float, float)
+{
+    if (!txtWord->Enabled() || Button != vbRightButton) return;
+    txtWord->setText(QString());
+    if (gGrid->mWordTrace.Highlight()) gGrid->mWordTrace.Reset();
+}
+
 void frmMain::StopWatch_Timer()
 {
     // The speed measurement counts until this happens.
@@ -831,6 +890,11 @@ void frmMain::StopWatch_Timer()
 }
 
 void frmMain::tabMode_Click() { gGrid->TabChange(); }
+
+void frmMain::txtSkeleton_Click()
+{
+    if (txtWord->Enabled()) txtWord->SetFocus();
+}
 
 void frmMain::txtWord_KeyDown(int& KeyCode)
 {

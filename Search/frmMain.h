@@ -27,6 +27,7 @@ public:
     forms::Form& window() override { return *this; }
     void cmdBox_Click(int Index) override;
     void cmdOK_Click() override;
+    void picBackground_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
     // The first reference loads the window, hidden.
     forms::Form& frmSelectBooks() override;
 
@@ -71,13 +72,20 @@ private:
     // Clear, Paint and Invert: the design becomes "Custom", then every box takes the command.
     void ModifyAllSquares(int16_t Command);
     void cmdMessage_Click(int Index);
+    void cmdOptions_Click();
     void cmdPlay_Click();
     void cmdSelectBooks_Click();
+    void cmdVerses_Click();
+    // A missed word after the game: its whole path on the board, free.
+    void lstWordsNotFound_Click();
+    // The entry loses its last letter (or the drawn trace its last box).
+    void picBackground_Click();
     void StopWatch_Timer();
     // The game clock: once per whole second the remaining time, the flash of
     // the last ten seconds, the message bar and bonus panel, the stop at zero.
     void Timer1_Timer();
     void tabMode_Click();
+    void txtSkeleton_Click();
     void txtWord_KeyDown(int& KeyCode);
 
     // Set by every error trapped during the load and by the second-instance

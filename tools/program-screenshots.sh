@@ -4,15 +4,13 @@
 # main window at rest after the measurement.
 #   tools/program-screenshots.sh PROGRAM OUTDIR
 set -e
+. "$(dirname "$0")/shots.sh"
 program=$1
 out=$2
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 mkdir -p "$out"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -m 700 "$home/run"
-HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+fresh_home
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   program=$0 out=$1
   "$program" &
   pid=$!
@@ -25,9 +23,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   import -window root "$out/main.png"
   kill "$pid" 2>/dev/null || true
 ' "$program" "$out"
-# A screenshot of a window is not one flat colour.
-for shot in first-start main; do
-  colours=$(convert "$out/$shot.png" -format %k info:)
-  [ "$colours" -gt 8 ] || { echo "$shot.png shows nothing ($colours colours)" >&2; exit 1; }
-done
-echo "screenshots in $out"
+check_shots "$out" first-start main

@@ -145,8 +145,12 @@ ListBox::ListBox(QWidget* container, const QString& name, int index)
     colorsChanged();
     connect(mView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid())
-                    userPicked();
+                if (!current.isValid())
+                    return;
+                // The view moves to the entry before it selects it; the pick
+                // is reported with its entry selected, so Text names it.
+                mView->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+                userPicked();
             });
     // A click on the entry that is selected already is a pick too.
     connect(mView, &QListView::clicked, this, [this](const QModelIndex& clicked) {

@@ -30,6 +30,8 @@ public:
     // Handlers the engine runs as if the player had acted.
     virtual void cmdBox_Click(int Index) = 0;
     virtual void cmdOK_Click() = 0;
+    // Button 2 (right) erases the entry and the player's drawn trace.
+    virtual void picBackground_MouseDown(int16_t Button, int16_t Shift, float X, float Y) = 0;
 
     // The book-selection window of the run (loaded hidden at start, shown
     // modally by clsGrid::SelectBooks). Windows of the program layer are

@@ -259,17 +259,3 @@ private:
     com::Ptr<Utilities::_clsMultiTask> mMultiTask;
     com::Ptr<Utilities::_clsControlActions> mControlActions;
 };
-
-// The bonus account of the run, made on first use with its links onto gGrid.
-class BonusInstance {
-public:
-    clsBonus* get();
-    clsBonus* operator->() { return get(); }
-    clsBonus& operator*() { return *get(); }
-    clsBonus* existing() const { return mObject.get(); }
-    void reset() { mObject.reset(); }
-
-private:
-    std::unique_ptr<clsBonus> mObject;
-};
-extern BonusInstance gBonus;

@@ -11,28 +11,6 @@
 #include "clsGrid.h"
 #include "modMain.h"
 
-BonusInstance gBonus;
-
-clsBonus* BonusInstance::get()
-{
-    if (!mObject) {
-        clsBonus::Links links;
-        links.WordTraces = []() -> clsWordTraces& { return gGrid->mWordTraces; };
-        links.WordTrace = []() -> clsWordTrace& { return gGrid->mWordTrace; };
-        links.setWordTrace = [](bool OnOff) { gGrid->setWordTrace(OnOff); };
-        links.RandomWord = [] { return gGrid->RandomWord(); };
-        // The main window's right press on the board: the entry is erased.
-        links.picBackground_MouseDown = [](int16_t Button, int16_t, float, float) {
-            MainWindow* w = gGrid->frmGrid;
-            if (!w || !w->txtWord->Enabled() || Button != forms::vbRightButton) return;
-            w->txtWord->setText(QString());
-            if (gGrid->mWordTrace.Highlight()) gGrid->mWordTrace.Reset();
-        };
-        mObject = std::make_unique<clsBonus>(std::move(links));
-    }
-    return mObject.get();
-}
-
 namespace {
 
 // The numeric value of a counter's text; text that is no number counts 0.

@@ -1,5 +1,6 @@
 #include "modMain.h"
 
+#include "MainWindow.h"
 #include "Text.h"
 #include "clsGrid.h"
 
@@ -7,6 +8,26 @@ dao::Database gDatabase;
 bool gDatabaseOpen = false;
 SingleInstance<clsGrid> gGrid;
 LibraryInstance<Utilities::_clsTime> gTime;
+
+namespace {
+
+std::unique_ptr<clsBonus> makeBonus()
+{
+    clsBonus::Links links;
+    links.WordTraces = []() -> clsWordTraces& { return gGrid->mWordTraces; };
+    links.WordTrace = []() -> clsWordTrace& { return gGrid->mWordTrace; };
+    links.setWordTrace = [](bool OnOff) { gGrid->setWordTrace(OnOff); };
+    links.RandomWord = [] { return gGrid->RandomWord(); };
+    links.picBackground_MouseDown = [](int16_t Button, int16_t Shift, float X, float Y) {
+        if (!gGrid->frmGrid) rt::raise(rt::errObjectNotSet);
+        gGrid->frmGrid->picBackground_MouseDown(Button, Shift, X, Y);
+    };
+    return std::make_unique<clsBonus>(std::move(links));
+}
+
+} // namespace
+
+SingleInstance<clsBonus> gBonus(makeBonus);
 QString gErrorLogFile;
 
 int32_t ProgramVersionLong()

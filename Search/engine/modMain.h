@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "ErrorReport.h"
 #include "Utilities.h"
+#include "clsBonus.h"
 
 class clsGrid;
 
@@ -18,13 +19,15 @@ class clsGrid;
 template <class T>
 class SingleInstance {
 public:
-    SingleInstance() = default;
+    using Maker = std::unique_ptr<T> (*)();
+    // The instance is made by `make`, by default T's default constructor.
+    explicit SingleInstance(Maker make = [] { return std::make_unique<T>(); }) : mMake(make) {}
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     T* get()
     {
-        if (!mObject) mObject = std::make_unique<T>();
+        if (!mObject) mObject = mMake();
         return mObject.get();
     }
     T* operator->() { return get(); }
@@ -34,6 +37,7 @@ public:
     void reset() { mObject.reset(); }
 
 private:
+    Maker mMake;
     std::unique_ptr<T> mObject;
 };
 
@@ -61,6 +65,10 @@ extern bool gDatabaseOpen;
 
 // The grid engine.
 extern SingleInstance<clsGrid> gGrid;
+
+// The bonus account, made on first use with its links onto gGrid and the
+// main window the engine was handed.
+extern SingleInstance<clsBonus> gBonus;
 
 // The time converter of the library.
 extern LibraryInstance<Utilities::_clsTime> gTime;

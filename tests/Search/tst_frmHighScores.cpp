@@ -48,6 +48,7 @@ public:
     forms::Form& window() override { return *this; }
     void cmdBox_Click(int) override {}
     void cmdOK_Click() override {}
+    void picBackground_MouseDown(int16_t, int16_t, float, float) override {}
     // Never reached from the high-score window.
     forms::Form& frmSelectBooks() override { return *this; }
 };

@@ -222,6 +222,12 @@ void TestFrmMain::lostFocusPaintsBack()
     b->setForeColor(vbRed);
     emit b->LostFocus();
     QCOMPARE(b->ForeColor(), normal);
+    // Verses and Options, whose windows are not built, paint back when used and show nothing.
+    if (button == "cmdSelectBooks") return;
+    b->setForeColor(vbRed);
+    b->setValue(true);
+    QCOMPARE(b->ForeColor(), normal);
+    QVERIFY(answerer.log().empty());
 }
 
 void TestFrmMain::aboutBox()

@@ -162,6 +162,7 @@ public:
     forms::Form& window() override { return *this; }
     void cmdBox_Click(int) override {}
     void cmdOK_Click() override {}
+    void picBackground_MouseDown(int16_t, int16_t, float, float) override {}
     forms::Form& frmSelectBooks() override { return books; }
 
     TestSelectBooks books;

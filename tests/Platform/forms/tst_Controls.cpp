@@ -140,15 +140,17 @@ void TestControls::playersPicksClick()
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QSignalSpy listClick(list, &ListControl::Click);
+    // The handler of a pick finds the entry picked.
+    QStringList picked;
+    QObject::connect(list, &ListControl::Click, [&] { picked << list->Text(); });
     QListView* view = viewOf(list);
     const QPoint second = view->visualRect(view->model()->index(1, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(listClick.count(), 1);
+    QCOMPARE(picked, QStringList{"beta"});
     QCOMPARE(list->ListIndex(), 1);
     // Clicking the selected entry again picks it again.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(listClick.count(), 2);
+    QCOMPARE(picked, (QStringList{"beta", "beta"}));
 
     QSignalSpy comboClick(combo, &ListControl::Click);
     combo->SetFocus();

@@ -1,0 +1,269 @@
+// Times the search of the word-search build (clsGrid::FindWords) on full
+// ten by ten boards of KJV letters against the KJV vocabulary of all 66
+// books, all eight directions on, and prints the median time per board.
+//
+// The program starts as the game does (the real main window and its load)
+// on a copy of the built program folder, selects every book through the
+// book-selection window, and prepares each board with the build's own
+// set-up, so that only the search itself is inside the timer.
+//
+//   bench_FindWords [boards [seed]]      defaults: 21 boards, seed 1
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "Client.h"
+#include "Events.h"
+#include "Files.h"
+#include "MsgBox.h"
+#include "Program.h"
+#include "Random.h"
+#include "Registry.h"
+#include "Settings.h"
+#include "clsGrid.h"
+#include "frmMain.h"
+#include "frmSelectBooks.h"
+#include "modMain.h"
+
+// The board, the game choice and the build's set-up are private to the
+// engine; these two names are its declared friends for test access, and the
+// benchmark borrows them to reach the same members. Its own definitions,
+// in its own executable: nothing of the tests is linked here.
+struct clsGridTestAccess {
+    static BoardArray<QString>& Letters(clsGrid& g) { return g.Letters; }
+    static BoardArray<bool>& BoxVisible(clsGrid& g) { return g.BoxVisible; }
+    static std::array<int16_t, 27>& Distribution(clsGrid& g) { return g.Distribution; }
+    static void setGameSelected(clsGrid& g, int16_t game) { g.mGameSelected = game; }
+};
+
+struct clsGridGameTestAccess {
+    // Takes task slot 1 and draws the board's letters, as a build does first.
+    static bool PrepareGameDisplay(clsGrid& g) { return g.PrepareGameDisplay(); }
+    // What the game start would do with the slot after the search.
+    static void endTask(clsGrid& g) { com::check(g.MultiTaskObject()->EndMultiTasking(int16_t(1))); }
+};
+
+namespace {
+
+using G = clsGridTestAccess;
+using GG = clsGridGameTestAccess;
+
+// Ends the run; main catches it so that the window shuts down and the
+// temporary folder goes.
+struct Failure {
+    QString why;
+};
+
+[[noreturn]] void fail(const QString& why) { throw Failure{why}; }
+
+// The main window for the run, shut down at the end as the Exit button does
+// (the build's set-up disables the button, so it is enabled first).
+class RunningProgram {
+public:
+    RunningProgram() { mWindow.Load(); }
+    ~RunningProgram()
+    {
+        if (!mWindow.isLoaded()) return;
+        mWindow.cmdExit->setEnabled(true);
+        mWindow.cmdExit->setValue(true);
+    }
+    frmMain& window() { return mWindow; }
+
+private:
+    frmMain mWindow;
+};
+
+bool copyTree(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
+    }
+    return true;
+}
+
+// The parts of the program folder the start-up reads: the database (the
+// benchmark's copy takes the compaction and the working tables), the
+// library the component system loads, the pictures, designs and help.
+void copyProgramFolder(const QString& built, const QString& folder)
+{
+    for (const char* name : {"Bibles.mdb", "libutilities.so"})
+        if (!QFile::copy(built + u'/' + QLatin1String(name), folder + u'/' + QLatin1String(name)))
+            fail(QStringLiteral("cannot copy %1 from %2 (build the targets utilities and program_data)")
+                     .arg(QLatin1String(name), built));
+    QFile::setPermissions(folder + QStringLiteral("/Bibles.mdb"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (QFile::exists(built + QStringLiteral("/SEARCH.HLP")))
+        QFile::copy(built + QStringLiteral("/SEARCH.HLP"), folder + QStringLiteral("/SEARCH.HLP"));
+    for (const char* name : {"Pictures", "Custom Grids"})
+        if (!copyTree(built + u'/' + QLatin1String(name), folder + u'/' + QLatin1String(name)))
+            fail(QStringLiteral("cannot copy the folder %1").arg(QLatin1String(name)));
+}
+
+int32_t rowCount(const QString& table)
+{
+    dao::Recordset rs = gDatabase.OpenRecordset(table, dao::dbOpenTable);
+    const int32_t n = rs.RecordCount();
+    rs.Close();
+    return n;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // No display needed; a caller may still ask for a real one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    int boards = 21;
+    uint64_t seed = 1;
+    bool ok = true;
+    if (argc > 1) boards = QString::fromLocal8Bit(argv[1]).toInt(&ok);
+    if (ok && argc > 2) seed = QString::fromLocal8Bit(argv[2]).toULongLong(&ok);
+    if (!ok || boards < 1 || argc > 3) {
+        std::fprintf(stderr, "usage: %s [boards (default 21) [seed (default 1)]]\n", argv[0]);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Everything the run writes (database, settings, component registry,
+    // instance lock, error log) stays in this folder.
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "bench_FindWords: no temporary folder\n");
+        return 1;
+    }
+    int exitCode = 0;
+    try {
+        const QString folder = dir.path();
+        copyProgramFolder(QStringLiteral(BENCH_PROGRAM_DIR), folder);
+        rt::setProgramFolder(folder);
+        rt::setSettingsFolder(folder + QStringLiteral("/settings"));
+        rt::setInstanceLockFile(folder + QStringLiteral("/Search.lock"));
+        com::setRegistryFolder(folder + QStringLiteral("/registry"));
+        com::setFallbackLibrary(QStringLiteral("libutilities.so"));
+        // A speed measured before: the start-up asks no speed question.
+        rt::SaveSetting(QStringLiteral("Wordglen"), QStringLiteral("OptionDefaults"), QStringLiteral("ComputerSpeed"),
+                        QStringLiteral("131000"));
+        // Any box shown is an error report or a question the run did not expect.
+        rt::MsgBoxAnswerer boxes;
+
+        RunningProgram program;
+        frmMain& w = program.window();
+        if (!w.isLoaded()) fail(QStringLiteral("the main window did not load"));
+        w.Show();
+        rt::DoEvents();
+
+        // KJV and its letter distribution.
+        int kjv = -1;
+        for (int i = 0; i < w.cboBibleVersion->ListCount(); ++i)
+            if (w.cboBibleVersion->List(i) == QStringLiteral("King James Version")) kjv = i;
+        if (kjv < 0) fail(QStringLiteral("no \"King James Version\" in the translation list"));
+        w.cboBibleVersion->setListIndex(kjv);
+        gGrid->InitGridProperties();
+        if (G::Distribution(*gGrid)[26] <= 0) fail(QStringLiteral("the KJV letter distribution is empty"));
+
+        // Every book, through the book selection's own buttons and rebuild.
+        auto& books = static_cast<frmSelectBooks&>(w.frmSelectBooks());
+        books.cmdSelectOld->setValue(true);
+        books.cmdSelectNew->setValue(true);
+        for (int16_t n = 1; n <= 66; ++n)
+            if (!books.chkBook(n)->Value()) fail(QStringLiteral("book %1 is not selected").arg(n));
+        books.cmdExtract->setValue(true);
+        const int32_t vocabulary = rowCount(QStringLiteral("WordList"));
+        if (books.txtWordCount->Text() != QString::number(vocabulary))
+            fail(QStringLiteral("the book selection counts %1 words, WordList holds %2")
+                     .arg(books.txtWordCount->Text())
+                     .arg(vocabulary));
+        // The four Gospels alone give over three thousand words; all 66 books
+        // give several times that.
+        if (vocabulary < 5000) fail(QStringLiteral("implausible KJV vocabulary of %1 words").arg(vocabulary));
+
+        for (int16_t n = 1; n <= 8; ++n) gGrid->setGridSearchDirection(n, true);
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+
+        std::printf("bench_FindWords: %d boards, seed %llu, build type %s\n", boards,
+                    static_cast<unsigned long long>(seed), BENCH_BUILD_TYPE);
+        std::printf("vocabulary: %d words (KJV, all 66 books); board 10x10, 8 directions\n", vocabulary);
+        std::fflush(stdout);
+
+        rt::seedRandom(seed);
+        std::vector<double> times;
+        int32_t fewest = INT32_MAX;
+        int32_t most = 0;
+        for (int board = 1; board <= boards; ++board) {
+            G::setGameSelected(*gGrid, gGrid->gdSearch());
+            if (!GG::PrepareGameDisplay(*gGrid)) fail(QStringLiteral("task slot 1 was busy at board %1").arg(board));
+            int letters = 0;
+            for (int x = 1; x <= 10; ++x)
+                for (int y = 1; y <= 10; ++y)
+                    if (G::Letters(*gGrid)(x, y).size() == 1 && G::Letters(*gGrid)(x, y) != QStringLiteral(" "))
+                        ++letters;
+            if (letters != 100) fail(QStringLiteral("board %1 has %2 letters, not 100").arg(board).arg(letters));
+
+            QElapsedTimer timer;
+            timer.start();
+            gGrid->FindWords();
+            const qint64 ns = timer.nsecsElapsed();
+            GG::endTask(*gGrid);
+
+            const int32_t found = rowCount(QStringLiteral("WordsFound"));
+            const int16_t traces = gGrid->mWordTraces.Count();
+            if (w.txtWordCount->Text() != QString::number(found) || traces != found)
+                fail(QStringLiteral("board %1: WordsFound holds %2, the counter shows %3, %4 traces")
+                         .arg(board)
+                         .arg(found)
+                         .arg(w.txtWordCount->Text())
+                         .arg(traces));
+            times.push_back(double(ns) / 1e6);
+            fewest = std::min(fewest, found);
+            most = std::max(most, found);
+            std::printf("board %3d: %10.3f ms  %5d words found\n", board, times.back(), found);
+            std::fflush(stdout);
+        }
+
+        std::printf("median %.3f ms per board, min %.3f ms, max %.3f ms (%d boards)\n", median(times),
+                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
+                    boards);
+        std::printf("words found per board: %d..%d; vocabulary %d words; build type %s\n", fewest, most, vocabulary,
+                    BENCH_BUILD_TYPE);
+
+        // A figure from a build that reported errors measures the error road.
+        if (!boxes.log().empty() || (rt::fileExists(gErrorLogFile) && !rt::readText(gErrorLogFile).isEmpty())) {
+            std::fprintf(stderr, "bench_FindWords: %d message box(es) during the run\n", int(boxes.log().size()));
+            for (const rt::MsgBoxRecord& box : boxes.log())
+                std::fprintf(stderr, "  %s: %s\n", qPrintable(box.title), qPrintable(box.text));
+            if (rt::fileExists(gErrorLogFile)) std::fprintf(stderr, "%s\n", qPrintable(rt::readText(gErrorLogFile)));
+            exitCode = 1;
+        }
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "bench_FindWords: %s\n", qPrintable(failure.why));
+        exitCode = 1;
+    } catch (const rt::Error& error) {
+        std::fprintf(stderr, "bench_FindWords: error %d: %s\n", int(error.Number), qPrintable(error.Description));
+        exitCode = 1;
+    }
+    rt::setInstanceLockFile(QString()); // let go of the lock before the folder goes
+    return exitCode;
+}
