@@ -864,8 +864,10 @@ void frmMain::lstWordsNotFound_Click()
 void frmMain::picBackground_Click()
 {
     if (!txtWord->Enabled()) return;
+    // The trace is drawn once it holds a box; a typed entry with no box
+    // traced loses only its last letter, not the whole entry.
     clsWordTrace& trace = gGrid->mWordTrace;
-    if (trace.Highlight()) {
+    if (trace.Highlight() && trace.Index() > 0) {
         trace.SubLastLetter();
         txtWord->setText(trace.Word());
     } else {

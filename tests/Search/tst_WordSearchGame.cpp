@@ -199,8 +199,13 @@ void TestWordSearchGame::aWholeGame()
     QVERIFY(w.txtWord->Text().isEmpty());
     QCOMPARE(boxAt(manna, 5)->ForeColor(), RGB(0, 0, 0));
 
-    // Typed and entered by Enter.
-    enter(QStringLiteral("amen"));
+    // Typed with one letter too many, taken back by a click on the background
+    // (no box is traced), then entered by Enter.
+    enter(QStringLiteral("amenn"));
+    QCOMPARE(message(), QStringLiteral("Invalid Word"));
+    click(w.picBackground, Qt::LeftButton, background());
+    QCOMPARE(w.txtWord->Text(), QStringLiteral("amen"));
+    enter(QString());
     QCOMPARE(found(), (QStringList{"amen", "MANNA"})); // in alphabetical order, as entered
     QCOMPARE(w.lblBonus->Caption(), QStringLiteral("5"));
     const QString score = w.lblScore->Caption();
