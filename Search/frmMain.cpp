@@ -641,8 +641,7 @@ void frmMain::Form_Load()
 
     gDatabaseOpen = true;
     ButtonForeColor = cmdSelectBooks->ForeColor();
-    setTop(qAbs(Screen::Height() - Height()) / 2);
-    setLeft(qAbs(Screen::Width() - Width()) / 2);
+    centreOnScreen();
     // The engine reports its own errors; its result is not needed.
     if (!step([this] { gGrid->Initialize(*this); }))
         exitPath();
@@ -799,10 +798,8 @@ void frmMain::cmdOK_Click()
 
 void frmMain::cmdOptions_Click()
 {
-    // The options window is not built yet: the button only takes its colour
-    // back, and no restore of the defaults can have been asked for.
+    // The options window is not built yet: the button only takes its colour back.
     cmdOptions->setForeColor(ButtonForeColor);
-    gGrid->setRestoreDefaultsRequest(false);
 }
 
 void frmMain::cmdPlay_Click()
@@ -875,7 +872,7 @@ void frmMain::picBackground_Click()
         entry.chop(1); // an empty entry stays empty
         txtWord->setText(entry);
     }
-    if (txtWord->Enabled()) txtWord->SetFocus();
+    txtWord->SetFocus();
 }
 
 void frmMain::picBackground_MouseDown(int16_t Button, int16_t, float, float)

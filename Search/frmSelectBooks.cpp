@@ -100,8 +100,7 @@ QString frmSelectBooks::VersionStr() const { return rt::format(VersionLong() / 1
 
 void frmSelectBooks::Form_Load()
 {
-    setTop(qAbs(Screen::Height() - Height()) / 2);
-    setLeft(qAbs(Screen::Width() - Width()) / 2);
+    centreOnScreen();
 }
 
 void frmSelectBooks::Form_Activate()

@@ -236,6 +236,12 @@ void Form::setLeft(double left) { move(qRound(left / TwipsPerPixel), pos().y());
 
 void Form::setTop(double top) { move(pos().x(), qRound(top / TwipsPerPixel)); }
 
+void Form::centreOnScreen()
+{
+    setTop(qAbs(Screen::Height() - Height()) / 2);
+    setLeft(qAbs(Screen::Width() - Width()) / 2);
+}
+
 void Form::setWidth(double width) { resizeTo(QSize(qRound(width / TwipsPerPixel), height())); }
 
 void Form::setHeight(double height) { resizeTo(QSize(width(), qRound(height / TwipsPerPixel))); }

@@ -91,6 +91,8 @@ public:
     void setTop(double top);
     void setWidth(double width);
     void setHeight(double height);
+    // In the middle of the screen, as the program's windows place themselves on loading.
+    void centreOnScreen();
 
     // 1 twips, 3 pixels.
     int ScaleMode() const { return mScaleMode; }

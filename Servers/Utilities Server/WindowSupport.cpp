@@ -3,8 +3,6 @@
 #include "Program.h"
 #include "Text.h"
 
-#include <cmath>
-
 namespace Utilities {
 
 namespace {
@@ -13,12 +11,6 @@ namespace {
 const int kInsideLibrary = 0;
 
 } // namespace
-
-void centreOnScreen(forms::Form* window)
-{
-    window->setTop(std::abs(forms::Screen::Height() - window->Height()) / 2);
-    window->setLeft(std::abs(forms::Screen::Width() - window->Width()) / 2);
-}
 
 void closeBoxActsAsExit(int& Cancel, int UnloadMode, forms::SSCommand* exitButton)
 {

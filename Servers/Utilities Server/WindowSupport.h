@@ -1,6 +1,6 @@
 #pragma once
 // What the library's two windows share: steps whose errors are ignored,
-// centring on the screen, the title bar's close box, pictures and version text.
+// the title bar's close box, pictures and version text.
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -21,9 +21,6 @@ void resumeNext(Step&& step)
     } catch (const rt::Error&) {
     }
 }
-
-// Top and Left that put the window in the middle of the screen.
-void centreOnScreen(forms::Form* window);
 
 // Form_QueryUnload of both windows: an unload from code proceeds; the close
 // box presses the Exit button when it is enabled and visible, and is refused

@@ -147,7 +147,7 @@ void frmAbout::Form_Load()
     show(lblPhone, &_clsServerInfo::get_Phone);
     show(lblEMail, &_clsServerInfo::get_Email);
     show(lblWebSite, &_clsServerInfo::get_WebSite);
-    centreOnScreen(this);
+    centreOnScreen();
 }
 
 void frmAbout::Form_QueryUnload(int& Cancel, int UnloadMode) { closeBoxActsAsExit(Cancel, UnloadMode, cmdExit); }

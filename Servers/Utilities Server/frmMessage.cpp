@@ -138,7 +138,7 @@ void frmMessage::releaseWhenUnloaded()
 
 void frmMessage::Form_Load()
 {
-    centreOnScreen(this);
+    centreOnScreen();
     Lines = QStringList{QString()};
     TopicCount = 0;
     LastTopic = 1;
