@@ -109,16 +109,6 @@ const char* const kInstructions =
     "9.  The \"Help\" tab opens the help window, the About box and two messages. The search directions "
     "in the options window decide which boxes count as touching.";
 
-// Runs a step whose errors are ignored.
-template <class Step>
-void ignoreErrors(Step&& step)
-{
-    try {
-        step();
-    } catch (const rt::Error&) {
-    }
-}
-
 } // namespace
 
 // Design
@@ -518,12 +508,12 @@ void frmMain::DatabaseIndexCreate(const QString& DatabasePath)
     if (rt::GetSetting(app, section, QStringLiteral("Indexed"), QStringLiteral("No")) != QLatin1String("No"))
         return;
     dao::Database database;
-    ignoreErrors([&] { database = dao::OpenDatabase(DatabasePath); });
-    ignoreErrors([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("BookID"), QStringLiteral("BookID")); });
-    ignoreErrors([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("Word"), QStringLiteral("Word")); });
-    ignoreErrors([&] { database.Close(); });
+    rt::resumeNext([&] { database = dao::OpenDatabase(DatabasePath); });
+    rt::resumeNext([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("BookID"), QStringLiteral("BookID")); });
+    rt::resumeNext([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("Word"), QStringLiteral("Word")); });
+    rt::resumeNext([&] { database.Close(); });
     // Stored even when a step failed (the indexes exist already, say): tried once only.
-    ignoreErrors([&] { rt::SaveSetting(app, section, QStringLiteral("Indexed"), QStringLiteral("Yes")); });
+    rt::resumeNext([&] { rt::SaveSetting(app, section, QStringLiteral("Indexed"), QStringLiteral("Yes")); });
 }
 
 void frmMain::Form_Load()
@@ -707,13 +697,13 @@ void frmMain::cboBibleVersion_Click() { gGrid->InitGridProperties(); }
 
 void frmMain::cboGame_Click()
 {
-    ignoreErrors([this] {
+    rt::resumeNext([this] {
         QString GridFileName = cboGame->Text();
         QString PictureFileName;
         gGrid->Load(GridFileName, PictureFileName, true);
     });
     // Selects the picture of the same name, which loads it as a choice of the player would.
-    ignoreErrors([this] {
+    rt::resumeNext([this] {
         if (!mControlActions)
             mControlActions = Utilities::create<Utilities::_clsControlActions>();
         com::check(mControlActions->ComboFind(cboPicture, cboGame->Text()));

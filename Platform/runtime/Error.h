@@ -64,4 +64,15 @@ RUNTIME_EXPORT QString setDefaultErrorSource(const QString& source);
 // The platform's standard description of a platform error number.
 RUNTIME_EXPORT QString errorText(int32_t number);
 
+// One statement of a procedure that goes on whatever happens: a step that
+// raises is skipped, and nothing is reported.
+template <class Step>
+void resumeNext(Step&& step)
+{
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}
+
 } // namespace rt

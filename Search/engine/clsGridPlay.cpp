@@ -176,12 +176,7 @@ void clsGrid::GameStart()
 {
     MainWindow& w = *frmGrid;
     // Every statement runs even when an earlier one fails; nothing is reported.
-    auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (const rt::Error&) {
-        }
-    };
+    const auto step = [](auto&& action) { rt::resumeNext(action); };
     const bool search = mGameSelected == gdSearch();
     bool running = false;
     step([&] { com::check(MultiTaskObject()->MultiTask(int16_t(1), &running)); });

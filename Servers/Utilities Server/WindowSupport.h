@@ -1,26 +1,15 @@
 #pragma once
-// What the library's two windows share: steps whose errors are ignored,
-// the title bar's close box, pictures and version text.
+// What the library's two windows share: the title bar's close box, pictures
+// and version text.
 #include <QFont>
 #include <QPixmap>
 #include <QString>
 
 #include <cstdint>
 
-#include "Error.h"
 #include "Forms.h"
 
 namespace Utilities {
-
-// One step of a procedure that runs with errors ignored: a failing step is skipped.
-template <class Step>
-void resumeNext(Step&& step)
-{
-    try {
-        step();
-    } catch (const rt::Error&) {
-    }
-}
 
 // Form_QueryUnload of both windows: an unload from code proceeds; the close
 // box presses the Exit button when it is enabled and visible, and is refused

@@ -66,7 +66,7 @@ Status clsMessage::MessageShow(int16_t* ID)
             caption = QStringLiteral("Message to Unbelievers");
         else
             return;
-        resumeNext([&] {
+        rt::resumeNext([&] {
             mWindow->Load();
             mWindow->setCaption(caption);
         });

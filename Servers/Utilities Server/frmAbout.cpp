@@ -134,7 +134,7 @@ void frmAbout::Form_Load()
     lblProgramVersion->setCaption(mProgramVersion);
     // A server value that cannot be read leaves its label as designed.
     const auto show = [&](Label* label, Status (_clsServerInfo::*member)(QString*)) {
-        resumeNext([&] {
+        rt::resumeNext([&] {
             if (!mServerInfo) mServerInfo = com::Ptr<_clsServerInfo>::attach(new clsServerInfo);
             QString value;
             com::check((mServerInfo.get()->*member)(&value));

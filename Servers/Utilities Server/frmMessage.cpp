@@ -145,9 +145,9 @@ void frmMessage::Form_Load()
     DefaultForeColor = cmdContents(1)->ForeColor();
     hscPage->setSmallChange(kLinesInView);
     appendBlock(MessageId() == Believer() ? TextBelieverIntroduction : TextUnbelieverIntroduction);
-    resumeNext([&] { PageFirst(); });
+    rt::resumeNext([&] { PageFirst(); });
     // The first view is up while the rest loads.
-    resumeNext([&] { setVisible(true); });
+    rt::resumeNext([&] { setVisible(true); });
     rt::DoEvents();
     setMousePointer(vbHourglass);
     if (MessageId() == Believer())
@@ -183,7 +183,7 @@ void frmMessage::LoadUnbelieverMessage()
 
 void frmMessage::appendBlock(const MessageBlock& block)
 {
-    resumeNext([&] {
+    rt::resumeNext([&] {
         PageLoadAppend(messageText(QLatin1String(block.builder)),
                        block.topic ? std::optional<QString>(QLatin1String(block.topic)) : std::nullopt);
     });
@@ -277,14 +277,14 @@ void frmMessage::PageShow(int PageNumber)
 
 void frmMessage::cmdContents_Click(int Index)
 {
-    resumeNext([&] { hscPage->setValue(qRound(cmdContents(Index)->Tag().toDouble())); });
+    rt::resumeNext([&] { hscPage->setValue(qRound(cmdContents(Index)->Tag().toDouble())); });
 }
 
 void frmMessage::cmdExit_Click() { Unload(); }
 
 void frmMessage::hscPage_Change()
 {
-    resumeNext([&] { PageShow(hscPage->Value()); });
+    rt::resumeNext([&] { PageShow(hscPage->Value()); });
 }
 
 void frmMessage::hscPage_Scroll() { hscPage_Change(); }
