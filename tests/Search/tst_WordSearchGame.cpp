@@ -306,6 +306,8 @@ void TestWordSearchGame::aWholeGame()
     whenShown(QStringLiteral("frmHighScores"), [&](QWidget* window) {
         auto* scores = static_cast<frmHighScores*>(window);
         nameAsked = scores->pnlHighScore->Visible();
+        // On a real display the window is activated a moment after it shows.
+        QTRY_VERIFY(hasFocus(scores->txtPlayerName));
         scores->txtPlayerName->setText(QString());
         type(QStringLiteral("Ruth"));
         click(scores->cmdHighScore);
