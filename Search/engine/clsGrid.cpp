@@ -139,10 +139,3 @@ void clsGrid::SelectBooks()
     }
     ExitFlag = true;
 }
-
-// The memorisation game: the main window's button calls this already.
-
-void clsGrid::MemorizeStart()
-{
-    NotAvailable(QStringLiteral("MemorizeStart"));
-}

@@ -3,9 +3,11 @@
 // both games and the game options. One instance for the whole run (gGrid);
 // it is handed the main window by Initialize and drives its controls.
 //
-// Members marked "later" belong to the engine's published order but arrive
-// with the games, traces and bonus; the ones the main window already calls
-// report "not available yet" through the error road instead of acting.
+// The implementation is split by topic: clsGrid.cpp (life cycle and modes),
+// Drawing, Letters, Designs, Search (the word-search build), Play (tracing,
+// validation, scoring), Game (start and stop), Verse, Messages, Options.
+// Members of the memorisation game not built yet report "not available yet"
+// through the error road instead of acting.
 #include <QString>
 #include <QStringList>
 #include <array>

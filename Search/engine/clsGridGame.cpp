@@ -1,252 +1,150 @@
-// The word-search build: the window set-up, the random board and the search
-// of the board for every word of the vocabulary, each found word recorded
-// once with the first path that spells it.
+// Game start and stop: opening play after a build (the clock, the tables of
+// play) and ending it with the missed words listed.
 #include <QDateTime>
 
 #include "Events.h"
 #include "MainWindow.h"
-#include "Text.h"
+#include "MsgBox.h"
 #include "clsGrid.h"
 #include "modMain.h"
 
-namespace {
-
-const int32_t kDuplicateKey = 3022;
-
-} // namespace
-
-Utilities::_clsMultiTask* clsGrid::MultiTaskObject()
+void clsGrid::GameStart()
 {
-    if (!mMultiTask) mMultiTask = com::CreateObject<Utilities::_clsMultiTask>(Utilities::CLSID_clsMultiTask);
-    return mMultiTask.get();
-}
-
-void clsGrid::SearchStart()
-{
-    // A start while a game is played is refused, and one during a build only
-    // asks that build to stop: a second build would reuse its tables.
-    if (mbTimerOn) return;
-    mGameSelected = gdSearch();
-    if (!PrepareGameDisplay()) return;
-    AllowDuplicates = false;
-    FindWords();
-    if (mWordTraces.Count() == 0) {
-        NoWordsFound = true;
-    } else {
-        const int16_t n = mWordTraces.Count();
-        ScriptureWordsPrinted = QList<bool>(n + 1, false);
-        ScriptureWordsOriginalOrder = QStringList(n + 1);
-        for (int16_t i = 1; i <= n; ++i) ScriptureWordsOriginalOrder[i] = mWordTraces.Item(i)->Word();
-        NoWordsFound = false;
+    MainWindow& w = *frmGrid;
+    // Every statement runs even when an earlier one fails; nothing is reported.
+    const auto step = [](auto&& action) { rt::resumeNext(action); };
+    const bool search = mGameSelected == gdSearch();
+    bool running = false;
+    step([&] { com::check(MultiTaskObject()->MultiTask(int16_t(1), &running)); });
+    if (!running || NoWordsFound) {
+        step([&] { w.pnlTimer->setVisible(false); });
+    } else if (!mbTimerOn) {
+        mbTimerOn = true;
+        step([&] { gDatabase.Execute(QStringLiteral("DELETE * FROM UserWordsFound"), dao::dbDenyWrite); });
+        step([&] { mtbUserWordsFound = gDatabase.OpenRecordset(QStringLiteral("UserWordsFound"), dao::dbOpenTable); });
+        step([&] { mtbUserWordsFound.setIndex(QStringLiteral("Duplicates")); });
+        if (search) {
+            step([&] { mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFound"), dao::dbOpenTable); });
+            step([&] { mtbWordsFound.setIndex(QStringLiteral("PrimaryKey")); });
+            step([&] { setBonusScore(0); });
+            step([&] { w.pnlBonusScore->setVisible(false); });
+        } else {
+            // The memorisation game's tables of play arrive with that game.
+            step([&] { NotAvailable(QStringLiteral("GameStart")); });
+        }
+        step([&] { gBonus->WordTraceOn(); });
+        step([&] { gBonus->setBuyWord(QString()); });
+        step([&] { Mirror(); });
+        step([&] { w.txtWord->setEnabled(true); });
+        step([&] { w.cmdStop->setVisible(true); });
+        step([&] {
+            if (w.txtWord->Enabled()) w.txtWord->SetFocus();
+        });
+        w.mlSecondsPassed = 0;
+        if (w.chkStopShowing->Value()) {
+            step([&] { com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &w.mlStartTime)); });
+            step([&] { w.Timer1->setEnabled(true); });
+        } else {
+            step([&] { w.pnlReady->setVisible(true); });
+            step([&] { w.pnlReady->Refresh(); });
+        }
     }
-    GameStart();
+    step([&] { w.cmdExit->setEnabled(true); });
+    step([&] { w.pnlStopSearch->setBevelOuter(2); });
+    step([&] { w.pnlStopSearch->setVisible(false); });
+    step([&] { com::check(MultiTaskObject()->EndMultiTasking(int16_t(1))); });
+    if (NoWordsFound) {
+        step([&] { Mirror(); });
+        QString reason;
+        forms::SSCommand* button = search ? w.cmdSelectBooks : w.cmdVerses;
+        reason = search ? QStringLiteral("    1.  No Bible books have been selected.")
+                        : QStringLiteral("    1.  No Scripture categories have been selected.");
+        step([&] { button->SetFocus(); });
+        step([&] { button->setForeColor(forms::RGB(255, 0, 0)); });
+        step([&] { rt::Beep(); });
+        const QString text = QStringList{QStringLiteral("There were no valid words found in the game grid."),
+                                         QStringLiteral("The following are possible reasons:"), QString(), reason,
+                                         QStringLiteral("    2.  The game grid design is too restrictive."),
+                                         QStringLiteral("    3.  The search directions are too limiting."),
+                                         QStringLiteral("    4.  A fluke of game randomization -- try again."),
+                                         QString(), QStringLiteral("The Game Options button you may need to click is"),
+                                         QStringLiteral("now highlighted.")}
+                                 .join(QStringLiteral("\r\n"));
+        step([&] { rt::MsgBox(text, rt::vbInformation | rt::vbOKOnly, QStringLiteral("Game Message")); });
+    }
+    step([&] { w.window().Refresh(); });
 }
 
-bool clsGrid::PrepareGameDisplay()
+void clsGrid::GameStop()
 {
+    // A game that is not running cannot be stopped: at shut-down, say.
+    if (!mbTimerOn) return;
     int16_t x = 0;
-    int16_t y = 0;
-    // Each statement is its own step: a failure is reported and the next runs.
+    MainWindow& w = *frmGrid;
     auto step = [&](auto&& action) {
         try {
             action();
         } catch (const rt::Error& e) {
-            ReportError(e, QStringLiteral("PrepareGameDisplay"), {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}});
+            ReportError(e, QStringLiteral("GameStop"),
+                        {{QStringLiteral("x"), x}, {QStringLiteral("mbTimerOn"), mbTimerOn}});
         }
     };
-    bool started = false;
-    step([&] { com::check(MultiTaskObject()->StartMultiTasking(int16_t(1), &started)); });
-    // A build is running already and has just been asked to stop.
-    if (!started) return false;
-    MainWindow& w = *frmGrid;
-    const bool search = mGameSelected == gdSearch();
-    step([&] { RandomLetter(true); });
-    for (x = 1; x <= 10; ++x)
-        for (y = 1; y <= 10; ++y)
-            step([&] {
-                BoxUsage(x, y) = 0;
-                if (search) Letters(x, y) = BoxVisible(x, y) ? RandomLetter(false) : QStringLiteral(" ");
-            });
-    step([&] { w.cmdExit->setEnabled(false); });
-    if (search) {
-        step([&] { w.pnlSkeleton->setVisible(false); });
-        step([&] { w.pnlStopSearch->setCaption(QStringLiteral("Click Here to Stop Word Search")); });
-        step([&] { gBonus->SearchBonusCost(); });
-    } else {
-        step([&] { w.pnlSkeleton->setCaption(QStringLiteral("Blue text means the word could not be put in the game grid.")); });
-        step([&] { w.pnlSkeleton->setForeColor(forms::RGB(0, 0, 192)); });
-        step([&] { w.pnlStopSearch->setCaption(QStringLiteral("Click Here to Stop Memorization   Build")); });
-        step([&] { w.txtSkeleton->setText(QString()); });
-        step([&] { w.pnlSkeleton->setVisible(true); });
-        step([&] { gBonus->MemorizeBonusCost(); });
-    }
-    step([&] { w.pnlStopSearch->setVisible(true); });
-    step([&] { w.txtWordsFound->setText(QStringLiteral("0")); });
+    mbTimerOn = false;
+    step([&] { w.Timer1->setEnabled(false); });
     step([&] { gBonus->setPoints(0); });
-    step([&] { w.lblScore->setCaption(QStringLiteral("0")); });
-    step([&] { w.pnlWordsFound->setFloodPercent(0); });
-    step([&] {
-        QString text;
-        com::check(gTime->SecondsToTime(TimeLimit(), &text));
-        w.lblTime->setCaption(text.right(5));
-    });
-    step([&] { w.lstWordsFound->Clear(); });
-    step([&] { w.txtWord->setText(QString()); });
-    step([&] { w.pnlTimer->setVisible(true); });
-    step([&] { w.txtWordsFound->SetFocus(); });
-    step([&] { rt::DoEvents(); });
-    step([&] { DissolveLoadGridMessage(2, search ? int16_t(2) : int16_t(3)); });
-    step([&] { com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &LastLoadGridMessageTime)); });
-    if (search) {
-        step([&] { rt::DoEvents(); });
-        // A memorisation build overwrote the word list: rebuild it from the books.
-        if (PreviousGameSelected == 11)
-            step([&] {
-                w.selectBooksWindow().ExtractWords = true;
-                w.selectBooksWindow().cmdExtract->setValue(true);
-            });
-    }
-    PreviousGameSelected = mGameSelected;
-    return true;
-}
-
-void clsGrid::FindWords(const rt::Variant& StepValue)
-{
-    bool ExitFlag = false;
-    bool wordsFoundOpened = false;
-    bool wordListOpened = false;
-    const auto watched = [&] { return rt::Watches{{QStringLiteral("ExitFlag"), ExitFlag}}; };
-    try {
-        const int16_t s = StepValue.isMissing() ? int16_t(1) : StepValue.toInt16();
-        if (mGameSelected == gdSearch() || (mGameSelected == 11 && !AllowDuplicates)) {
-            gDatabase.Execute(QStringLiteral("DELETE * FROM WordsFound"), dao::dbDenyWrite);
-            mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFound"), dao::dbOpenTable);
-            wordsFoundOpened = true;
-            mtbWordsFound.setIndex(QStringLiteral("PrimaryKey"));
-        } else if (mGameSelected == 11) {
-            gDatabase.Execute(QStringLiteral("DELETE * FROM WordsFoundDuplicates"), dao::dbDenyWrite);
-            mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFoundDuplicates"), dao::dbOpenTable);
-            wordsFoundOpened = true;
-            mtbWordsFound.setIndex(QStringLiteral("Duplicates"));
-        } else {
-            rt::raise(1);
-        }
-        mtbWordList = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
-        wordListOpened = true;
-        mtbWordList.setIndex(QStringLiteral("Duplicates"));
-        mWordTrace.Reset();
-        mWordTrace.setHighlight(false);
-        mWordTraces.RemoveAll();
-        frmGrid->pnlStatus->setFloodPercent(0);
-        frmGrid->pnlStatus->setVisible(true);
-        frmGrid->txtWordCount->setText(QStringLiteral("0"));
-        bool going = true;
-        for (int16_t x = 1; x <= 10 && going; x = int16_t(x + s))
-            for (int16_t y = 1; y <= 10; y = int16_t(y + s)) {
-                frmGrid->pnlStatus->setFloodPercent((x - 1) * 10 + y);
-                Find(x, y);
-                bool running = false;
-                com::check(MultiTaskObject()->MultiTask(int16_t(1), &running));
-                if (!running) {
-                    going = false;
-                    break;
+    step([&] { MessageOff(); });
+    step([&] { w.shpFlash->setDrawMode(11); });
+    step([&] { w.txtWord->setEnabled(false); });
+    step([&] { w.cmdStop->setVisible(false); });
+    step([&] { w.pnlBonusScore->setVisible(false); });
+    step([&] { w.pnlReady->setVisible(false); });
+    step([&] { w.pnlReady->Refresh(); });
+    step([&] { gBonus->WordTraceOff(); });
+    step([&] { mtbWordsFound.Close(); });
+    step([&] { mtbUserWordsFound.Close(); });
+    step([&] { w.lstWordsNotFound->Clear(); });
+    if (mGameSelected == gdSearch()) {
+        step([&] { gDatabase.Execute(QStringLiteral("DELETE WordsNotFound.* FROM WordsNotFound"), dao::dbDenyWrite); });
+        step([&] {
+            gDatabase.Execute(QStringLiteral("INSERT INTO WordsNotFound ") +
+                              QStringLiteral("SELECT DISTINCT Word FROM WordsFound ") +
+                              QStringLiteral("WHERE Word NOT IN ") +
+                              QStringLiteral("(SELECT DISTINCT Word FROM UserWordsFound)"));
+        });
+        step([&] {
+            dao::Recordset missed = gDatabase.OpenRecordset(QStringLiteral("WordsNotFound"), dao::dbOpenTable);
+            if (!(missed.BOF() && missed.EOF_())) {
+                missed.MoveFirst();
+                while (!missed.EOF_()) {
+                    w.lstWordsNotFound->AddItem(missed.Fields("Word").Value().toString());
+                    missed.MoveNext();
                 }
             }
-    } catch (const rt::Error& e) {
-        ReportError(e, QStringLiteral("FindWords"), watched());
+            missed.Close();
+        });
+    } else {
+        // The verse outline of the missed words arrives with the memorisation game.
+        for (x = 1; x < ScriptureWordsPrinted.size(); ++x)
+            if (!ScriptureWordsPrinted[x]) step([&] { w.lstWordsNotFound->AddItem(ScriptureWordsOriginalOrder.value(x)); });
+        step([&] { w.pnlSkeleton->setCaption(CurrentVerseName); });
     }
-    ExitFlag = true;
-    auto exitStep = [&](auto&& action) {
-        try {
-            action();
-        } catch (const rt::Error& e) {
-            ReportError(e, QStringLiteral("FindWords"), watched());
-        }
-    };
-    if (wordListOpened) exitStep([&] { mtbWordList.Close(); });
-    if (wordsFoundOpened) exitStep([&] { mtbWordsFound.Close(); });
-    if (mGameSelected == gdSearch()) exitStep([&] { frmGrid->pnlStatus->setVisible(false); });
+    if (w.txtWordsFound->Text() == w.txtWordCount->Text()) {
+        step([&] {
+            rt::MsgBox(QStringLiteral("Congratulations!\r\n\r\nYou found all of the words!"),
+                       rt::vbExclamation | rt::vbOKOnly, QStringLiteral("W O W !!!"));
+        });
+        step([&] { w.cmdOK_Click(); });
+    } else {
+        step([&] { w.pnlTimer->setVisible(false); });
+        step([&] { w.pnlWordsNotFound->setVisible(true); });
+        step([&] { w.cmdOK->SetFocus(); });
+    }
+    step([&] { w.window().Refresh(); });
 }
 
-void clsGrid::Find(int16_t x, int16_t y)
+void clsGrid::StopSearch()
 {
-    int16_t i = 0;
-    QString StoreLetter;
-    bool SkipTrimWord = false;
-    bool ExitFlag = false;
-    const auto report = [&](const rt::Error& e) {
-        ReportError(e, QStringLiteral("Find"),
-                    {{QStringLiteral("i"), i}, {QStringLiteral("StoreLetter"), StoreLetter},
-                     {QStringLiteral("Word"), mFindWord}, {QStringLiteral("ContinueSearch"), mContinueSearch},
-                     {QStringLiteral("SkipTrimWord"), SkipTrimWord}, {QStringLiteral("Increment"), int16_t(0)},
-                     {QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ExitFlag"), ExitFlag}});
-    };
-    // Holds the board letter aside while the box lies on the path.
-    bool letterKept = false;
-    try {
-        if (!mContinueSearch) {
-            if (Letters(x, y) == QStringLiteral(" ")) return;
-            mFindWord += Letters(x, y);
-            mWordTrace.AddCharacter(Letters(x, y), x, y);
-        }
-        const bool matched = mtbWordList.Seek(u"=", mFindWord);
-        bool completed = false;
-        if (matched && !mContinueSearch) {
-            bool stored = true;
-            try {
-                mtbWordsFound.AddNew();
-                mtbWordsFound.Fields("Word") = mtbWordList.Fields("Word").Value();
-                mtbWordsFound.Update();
-            } catch (const rt::Error& e) {
-                if (e.Number != kDuplicateKey) throw;
-                // Found before along another path: the first path stands.
-                mtbWordsFound.CancelUpdate();
-                stored = false;
-            }
-            if (stored) {
-                if (mGameSelected == gdSearch()) {
-                    frmGrid->txtWordCount->setText(
-                        QString::number(frmGrid->txtWordCount->Text().toLongLong() + 1));
-                    for (i = 1; i <= mWordTrace.Index(); ++i) {
-                        int16_t& usage = BoxUsage(mWordTrace.HistogramX(i), mWordTrace.HistogramY(i));
-                        usage = rt::add16(usage, 1);
-                    }
-                }
-                mWordTraces.Add(mWordTrace, AllowDuplicates);
-            }
-            // Longer words that begin with this one go on from the same box.
-            mContinueSearch = true;
-            Find(x, y);
-            SkipTrimWord = true;
-            completed = true;
-        }
-        if (!completed) {
-            mContinueSearch = false;
-            if (mtbWordList.Seek(u">=", mFindWord) &&
-                mtbWordList.Fields("Word").Value().toString().toUpper().startsWith(mFindWord.toUpper())) {
-                StoreLetter = Letters(x, y);
-                Letters(x, y) = QStringLiteral(" ");
-                letterKept = true;
-                static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
-                static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
-                for (int n = 1; n <= 8; ++n)
-                    if (SearchDirections[std::size_t(n)]) Find(int16_t(x + dx[n]), int16_t(y + dy[n]));
-                Letters(x, y) = StoreLetter;
-                letterKept = false;
-            }
-        }
-    } catch (const rt::Error& e) {
-        report(e);
-        // The box must not stay blanked after a failure below it.
-        if (letterKept) Letters(x, y) = StoreLetter;
-    }
-    ExitFlag = true;
-    try {
-        if (!mFindWord.isEmpty() && !SkipTrimWord) {
-            mFindWord.chop(1);
-            mWordTrace.SubLastLetter();
-        }
-    } catch (const rt::Error& e) {
-        report(e);
-    }
+    // During a build this marks the stop request; the build asks at its next yield.
+    bool ignored = false;
+    com::check(MultiTaskObject()->StartMultiTasking(int16_t(1), &ignored));
 }

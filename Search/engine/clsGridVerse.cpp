@@ -1,4 +1,5 @@
-// Verse words: splitting a text into its words and printed tokens.
+// Verse choice and verse words: the start of a memorisation game, and the
+// split of a verse into its words and printed tokens.
 #include "clsGrid.h"
 
 namespace {
@@ -51,4 +52,9 @@ void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
     }
     storeWord();
     storeToken();
+}
+
+void clsGrid::MemorizeStart()
+{
+    NotAvailable(QStringLiteral("MemorizeStart"));
 }
