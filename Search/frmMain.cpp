@@ -16,6 +16,7 @@
 #include "clsDatabaseOperations.h"
 #include "clsGrid.h"
 #include "frmHighScores.h"
+#include "frmOptions.h"
 #include "frmSelectBooks.h"
 #include "modMain.h"
 
@@ -788,8 +789,22 @@ void frmMain::cmdOK_Click()
 
 void frmMain::cmdOptions_Click()
 {
-    // The options window is not built yet: the button only takes its colour back.
-    cmdOptions->setForeColor(ButtonForeColor);
+    // After a confirmed restore the defaults are rebuilt, and the window
+    // opens again to show them.
+    do {
+        cmdOptions->setForeColor(ButtonForeColor);
+        gGrid->setRestoreDefaultsRequest(false);
+        {
+            frmOptions options;
+            options.Show(forms::Form::vbModal);
+        }
+        if (gGrid->RestoreDefaultsRequest()) {
+            // A speed of 0 makes the load offer the measurement and take the built-in defaults.
+            rt::SaveSetting(QStringLiteral("Wordglen"), QStringLiteral("OptionDefaults"),
+                            QStringLiteral("ComputerSpeed"), QStringLiteral("0"));
+            gGrid->OptionDefaultsLoad();
+        }
+    } while (gGrid->RestoreDefaultsRequest());
 }
 
 void frmMain::cmdPlay_Click()

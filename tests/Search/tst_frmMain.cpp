@@ -222,11 +222,19 @@ void TestFrmMain::lostFocusPaintsBack()
     b->setForeColor(vbRed);
     emit b->LostFocus();
     QCOMPARE(b->ForeColor(), normal);
-    // Verses and Options, whose windows are not built, paint back when used and show nothing.
+    // Verses, whose window is not built, paints back when used and shows nothing;
+    // Options paints back before its window shows.
     if (button == "cmdSelectBooks") return;
     b->setForeColor(vbRed);
+    int whileShown = vbRed;
+    if (button == "cmdOptions")
+        whenShown("frmOptions", [&](QWidget* options) {
+            whileShown = b->ForeColor();
+            options->findChild<QObject*>("cmdExit")->setProperty("Value", true);
+        });
     b->setValue(true);
     QCOMPARE(b->ForeColor(), normal);
+    if (button == "cmdOptions") QCOMPARE(whileShown, normal);
     QVERIFY(answerer.log().empty());
 }
 

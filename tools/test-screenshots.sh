@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs a test program on a virtual display with WORDGLEN_SHOTS set, so that
+# it writes its screenshots, and checks that each one shows something.
+#   tools/test-screenshots.sh TEST_PROGRAM OUTDIR "TEST_FUNCTIONS" SHOT...
+# TEST_FUNCTIONS (may be empty) are the test functions to run; each SHOT is
+# the name of a picture the run must leave in OUTDIR (without ".png").
+set -e
+. "$(dirname "$0")/shots.sh"
+program=$1
+out=$2
+functions=$3
+shift 3
+[ -x "$program" ] || { echo "no test program at $program" >&2; exit 2; }
+mkdir -p "$out"
+fresh_home
+# The test functions are words for the test program.
+# shellcheck disable=SC2086
+QT_QPA_PLATFORM=xcb WORDGLEN_SHOTS=$out xvfb-run -a -s "-screen 0 1024x768x24" "$program" $functions
+check_shots "$out" "$@"
