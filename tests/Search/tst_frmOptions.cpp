@@ -154,6 +154,8 @@ private slots:
     void restoreDefaults();
     void outOfRangeValues_data();
     void outOfRangeValues();
+    void badSettingsFile_data();
+    void badSettingsFile();
     void closeBox();
     void closeBoxRefused();
     void help();
@@ -165,6 +167,12 @@ private:
     // window it shows; the action closes the window.
     void openOptions(const std::function<void(frmOptions&)>& action);
     QString shownAtNextOpening();
+    QStringList boxTitles() const
+    {
+        QStringList titles;
+        for (const auto& box : mAnswerer->log()) titles << box.title;
+        return titles;
+    }
     void restart()
     {
         mProgram.reset();
@@ -491,8 +499,8 @@ void TestFrmOptions::restoreDefaults()
         if (stayedOpen) o.cmdExit->setValue(true);
     });
 
-    QStringList titles;
-    for (const auto& box : mAnswerer->log()) titles << box.title;
+    const QStringList titles = boxTitles();
+    QVERIFY(!titles.isEmpty());
     QCOMPARE(mAnswerer->log()[0].text, kRestoreText);
     QCOMPARE(mAnswerer->log()[0].buttons, int(rt::vbYesNo));
     QCOMPARE(mAnswerer->log()[0].icon, int(rt::vbQuestion));
@@ -556,6 +564,55 @@ void TestFrmOptions::outOfRangeValues()
     QCOMPARE(mFolder->logText(), QByteArray());
     QVERIFY(gGrid->TimeLimit() >= 10 && gGrid->TimeLimit() <= std::max<int>(timeMax, 10));
     QVERIFY(gGrid->MemorizeReductionFactor() >= 1 && gGrid->MemorizeReductionFactor() <= 12);
+}
+
+void TestFrmOptions::badSettingsFile_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("time limit beyond the bar") << "OptionDefaults" << "TimeLimit" << "5000";
+    QTest::newRow("negative time limit") << "OptionDefaults" << "TimeLimit" << "-20";
+    QTest::newRow("no time to offer") << "OptionDefaults" << "TimeMax" << "0";
+    QTest::newRow("difficulty beyond 12") << "OptionDefaults" << "MemorizeReductionFactor" << "40";
+    QTest::newRow("unknown bonus order") << "OptionDefaults" << "BonusSequence" << "9";
+}
+
+void TestFrmOptions::badSettingsFile()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    rt::SaveSetting(kApp, section, key, value);
+    mAnswers["Computer Speed Measurement Request"] = rt::vbCancel;
+    restart();
+    QCOMPARE(boxTitles(), QStringList());
+
+    // Every control filled, each with a value it offers and the engine's where that is one.
+    QStringList unsound;
+    openOptions([&](frmOptions& o) {
+        const auto check = [&](bool sound, const QString& what) {
+            if (!sound) unsound << what;
+        };
+        QString time;
+        com::check(gTime->SecondsToTime(o.scTime->Value(), &time));
+        check(o.scTime->Min() == 10 && o.scTime->Max() >= 10, "time bar range");
+        check(o.scTime->Value() >= o.scTime->Min() && o.scTime->Value() <= o.scTime->Max(), "time bar value");
+        check(o.txtTime->Text() == time.right(5), "time text " + o.txtTime->Text());
+        check(o.hscReduction->Min() == 1 && o.hscReduction->Max() == 12, "difficulty bar range");
+        check(o.hscReduction->Value() >= 1 && o.hscReduction->Value() <= 12, "difficulty bar value");
+        check(o.txtReduction->Text() == QString::number(o.hscReduction->Value()), "difficulty text");
+        check(o.optSequence(1)->Value() != o.optSequence(2)->Value(), "bonus order");
+        check(o.optSequence(1)->Value() == (gGrid->BonusSequence() == 1), "bonus order as played");
+        check(o.chkShowVerse->Value() == gGrid->ShowVerse(), "show verse");
+        check(o.txtComputerSpeed->Text().toInt() >= 1, "speed " + o.txtComputerSpeed->Text());
+        for (int16_t i = 1; i <= 8; ++i)
+            check(cellShown(o, i) == (gGrid->GridSearchDirection(i) ? i - 1 : 8), QString("direction %1").arg(i));
+        o.cmdExit->setValue(true);
+    });
+    QCOMPARE(unsound, QStringList());
+    QCOMPARE(boxTitles(), QStringList());
+    QCOMPARE(mFolder->logText(), QByteArray());
 }
 
 void TestFrmOptions::closeBox()
