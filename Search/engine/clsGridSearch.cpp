@@ -189,8 +189,8 @@ void clsGrid::Find(int16_t x, int16_t y)
             // already, or one whose letter draw came up empty.
             const QString& letter = Letters(x, y);
             if (letter.isEmpty() || letter == QStringLiteral(" ")) return;
-            mFindWord += Letters(x, y);
-            mWordTrace.AddCharacter(Letters(x, y), x, y);
+            mFindWord += letter;
+            mWordTrace.AddCharacter(letter, x, y);
         }
         const bool matched = mtbWordList.Seek(u"=", mFindWord);
         bool completed = false;
