@@ -647,23 +647,23 @@ void TestFrmOptions::help()
 {
     QString topic;
     bool selected = false;
+    bool stillModal = false;
     openOptions([&](frmOptions& o) {
         o.cmdHelp->setValue(true);
         // Help belongs to the main window, as every help call of the program does.
         help::HelpWindow* window = help::helpWindow(&main());
-        if (window) {
+        if (window && QTest::qWaitForWindowExposed(window)) {
             topic = window->topic();
-            // Keys reach it through the window system, as the player's do.
-            window->browser()->setFocus();
+            // The player's keys, through the window system, while the options window is open.
             QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
             selected = window->browser()->textCursor().hasSelection();
         }
+        stillModal = o.isVisible() && QApplication::activeModalWidget() == &o;
         o.cmdExit->setValue(true);
     });
     QCOMPARE(topic, QString("790"));
-    QEXPECT_FAIL("", "the help stand-in opens its window behind the modal options window, which blocks its input",
-                 Continue);
     QVERIFY2(selected, "the help window took no key while the options window was open");
+    QVERIFY(stillModal);
     QVERIFY(mAnswerer->log().empty());
 }
 
