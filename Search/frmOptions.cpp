@@ -38,6 +38,19 @@ SSCommand* makeButton(QWidget* container, const QString& name, double left, doub
     return button;
 }
 
+struct BarRange {
+    int min, max, smallChange, largeChange, value;
+};
+
+void setRange(ScrollBar* bar, const BarRange& range)
+{
+    bar->setMin(range.min);
+    bar->setMax(range.max);
+    bar->setSmallChange(range.smallChange);
+    bar->setLargeChange(range.largeChange);
+    bar->setValue(range.value);
+}
+
 // A locked, centred box that shows a value beside its bar.
 TextBox* makeDisplay(QWidget* container, const QString& name, double left, double top, double width, double height,
                      const QString& tip)
@@ -79,11 +92,7 @@ frmOptions::frmOptions()
     SSFrame1 = make<SSFrame>(this, QStringLiteral("SSFrame1"), 120, 0, 5415, 855);
     SSFrame1->setCaption(QStringLiteral("Game Time Limit"));
     scTime = make<HScrollBar>(SSFrame1, QStringLiteral("scTime"), 720, 390, 4575, 315);
-    scTime->setMin(10);
-    scTime->setMax(3599);
-    scTime->setSmallChange(10);
-    scTime->setLargeChange(60);
-    scTime->setValue(180);
+    setRange(scTime, {10, 3599, 10, 60, 180});
     txtTime = makeDisplay(SSFrame1, QStringLiteral("txtTime"), 240, 390, 495, 320, QStringLiteral("Game Time Limit"));
     txtTime->setText(QStringLiteral("3:00"));
     engrave(SSFrame1, 240, 750, 5295, 750);
@@ -125,11 +134,7 @@ frmOptions::frmOptions()
     Label1 = make<Label>(SSFrame5, QStringLiteral("Label1"), 120, 1845, 3135, 195);
     Label1->setCaption(QStringLiteral("Difficulty Level (Build time limitation factor)"));
     hscReduction = make<HScrollBar>(SSFrame5, QStringLiteral("hscReduction"), 600, 2070, 2650, 320);
-    hscReduction->setMin(1);
-    hscReduction->setMax(14);
-    hscReduction->setSmallChange(1);
-    hscReduction->setLargeChange(2);
-    hscReduction->setValue(7);
+    setRange(hscReduction, {1, 14, 1, 2, 7});
     txtReduction = makeDisplay(SSFrame5, QStringLiteral("txtReduction"), 120, 2070, 495, 320,
                                QStringLiteral("Limits Time Required For Game Grid Creation"));
     // The box around the difficulty bar and its number.
