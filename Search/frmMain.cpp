@@ -461,8 +461,9 @@ void frmMain::connectHandlers()
     connect(cmdOK, &SSCommand::Click, this, &frmMain::cmdOK_Click);
     connect(cmdExit, &SSCommand::Click, this, &frmMain::cmdExit_Click);
     connect(StopWatch, &Timer::Tick, this, &frmMain::StopWatch_Timer);
-    // The word-search game and its clock.
+    // The two games and the clock.
     connect(cmdStart, &SSCommand::Click, this, [] { gGrid->SearchStart(); });
+    connect(cmdMemorize, &SSCommand::Click, this, [] { gGrid->MemorizeStart(); });
     connect(cmdPlay, &SSCommand::Click, this, &frmMain::cmdPlay_Click);
     connect(cmdStop, &SSCommand::Click, this, [] { gGrid->GameStop(); });
     connect(pnlStopSearch, &SSPanel::Click, this, [] { gGrid->StopSearch(); });
