@@ -222,6 +222,8 @@ void frmMain::createLowerArea()
     pnlSkeleton->setVisible(false);
     pnlSkeleton->setAlignment(ssCenterTop);
     pnlSkeleton->setToolTipText(QStringLiteral("Scripture Verse"));
+    // The build's explanation on one line above the outline.
+    pnlSkeleton->setFontSize(7.5);
     txtSkeleton = make<RichTextBox>(pnlSkeleton, "txtSkeleton", 90, 300, 4245, 1575);
     txtSkeleton->setLocked(true);
     txtSkeleton->setBackColor(vbButtonFace);

@@ -189,6 +189,10 @@ private:
     // it the split of that text only (the in-grid messages).
     void MemorizeGetVerseWords(const std::optional<QString>& Text = std::nullopt);
 
+    // What MemorizeStart does between the window's set-up and the game start:
+    // the draw, the placement, the first bonus word and the filler letters.
+    void MemorizeBuild();
+
     // Verse placement.
     void MemorizeGridLoad();
     void MemorizeLoadWordCombinations(const QString& Word);
@@ -253,6 +257,8 @@ private:
     bool AllowDuplicates = false;
     int16_t mnBonusWordIndex = 0;
     clsWordTraces VerseTraces; // one per verse word in placement order; Index 0: left out of the board
+    // Nanoseconds the last placement spent in FindWords, for timing the build.
+    int64_t PlacementSearchTime = 0;
 
     // Game state.
     bool mbTimerOn = false;

@@ -3,6 +3,7 @@
 // The word becomes a small vocabulary of letter-and-"~" patterns, and the
 // word-search engine finds every path that matches one; a work budget
 // narrows the directions of each search first.
+#include <QElapsedTimer>
 #include <cmath>
 
 #include "MainWindow.h"
@@ -107,7 +108,10 @@ void clsGrid::MemorizeGridLoad()
     const auto search = [&](const QString& W, bool allEmpty) {
         MemorizeDirectionsReduce(W, allEmpty);
         narrowed = true;
+        QElapsedTimer timer;
+        timer.start();
         FindWords();
+        PlacementSearchTime += timer.nsecsElapsed();
         MemorizeDirectionsRestore();
         narrowed = false;
     };
@@ -117,6 +121,7 @@ void clsGrid::MemorizeGridLoad()
         com::check(MultiTaskObject()->MultiTask(int16_t(1), &running));
         return running;
     };
+    PlacementSearchTime = 0;
     try {
         w.pnlProgress->setFloodPercent(0);
         w.pnlProgress->setVisible(true);

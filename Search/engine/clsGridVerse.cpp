@@ -157,20 +157,28 @@ void clsGrid::MemorizeStart()
     // A start while a game is played is refused, and one during a build only
     // asks that build to stop, which goes on as the game it was.
     if (mbTimerOn) return;
+    const int16_t building = mGameSelected;
+    mGameSelected = 11;
+    if (!PrepareGameDisplay()) {
+        mGameSelected = building;
+        return;
+    }
+    MemorizeBuild();
+    // Also after a stopped build or none: the game start refuses to open play then.
+    try {
+        GameStart();
+    } catch (const rt::Error& e) {
+        ReportError(e, QStringLiteral("MemorizeStart"),
+                    {{QStringLiteral("x"), int16_t(0)}, {QStringLiteral("y"), int16_t(0)}, {QStringLiteral("ExitFlag"), true}});
+    }
+}
+
+void clsGrid::MemorizeBuild()
+{
     int16_t x = 0;
     int16_t y = 0;
-    bool ExitFlag = false;
-    const auto report = [&](const rt::Error& e) {
-        ReportError(e, QStringLiteral("MemorizeStart"),
-                    {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ExitFlag"), ExitFlag}});
-    };
-    const int16_t building = mGameSelected;
+    const bool ExitFlag = false; // watched, as the start's other reports do
     try {
-        mGameSelected = 11;
-        if (!PrepareGameDisplay()) {
-            mGameSelected = building;
-            return;
-        }
         AllowDuplicates = true;
         MemorizeGetVerseWords();
         const int n = int(ScriptureWords.size()) - 1;
@@ -191,12 +199,7 @@ void clsGrid::MemorizeStart()
                     if (BoxVisible(x, y) && Letters(x, y) == QStringLiteral("~")) Letters(x, y) = RandomLetter(false);
         }
     } catch (const rt::Error& e) {
-        report(e);
-    }
-    ExitFlag = true;
-    try {
-        GameStart();
-    } catch (const rt::Error& e) {
-        report(e);
+        ReportError(e, QStringLiteral("MemorizeStart"),
+                    {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ExitFlag"), ExitFlag}});
     }
 }

@@ -18,8 +18,16 @@ private slots:
     void wordsInVerseOrderAndShuffled();
     void tokensWithoutLettersJoinAWord_data();
     void tokensWithoutLettersJoinAWord();
+    void verseNameOrMystery_data();
+    void verseNameOrMystery();
 
 private:
+    static QStringList entries(const forms::ListBox& list)
+    {
+        QStringList words;
+        for (int i = 0; i < list.ListCount(); ++i) words << list.List(i);
+        return words;
+    }
     // The names of the verses drawn in so many draws.
     QMap<QString, int> draws(int count)
     {
@@ -132,6 +140,36 @@ void tst_Verse::tokensWithoutLettersJoinAWord()
     // The in-grid messages keep such a token in an entry of its own.
     G::MemorizeGetVerseWords(*gGrid, QStringLiteral("Jesus wept. 35"));
     QCOMPARE(G::ScriptureWordsPunct(*gGrid), (QStringList{"", "Jesus ", "wept. ", "35 "}));
+}
+
+void tst_Verse::verseNameOrMystery_data()
+{
+    QTest::addColumn<bool>("showVerse");
+    QTest::addColumn<QString>("inPlay");
+    QTest::newRow("shown") << true << QStringLiteral("John 11:35");
+    QTest::newRow("not shown") << false << QStringLiteral("Mystery Verse");
+}
+
+void tst_Verse::verseNameOrMystery()
+{
+    QFETCH(bool, showVerse);
+    QFETCH(QString, inPlay);
+    addVerses(fixture, {{"Short", "John 11:35", "Jesus wept."}});
+    chooseCategories(*gGrid, {QStringLiteral("Short")});
+    gGrid->setShowVerse(showVerse);
+    w->chkStopShowing->setValue(true);
+    gGrid->MemorizeStart();
+    QVERIFY(GG::TimerOn(*gGrid));
+    QCOMPARE(w->pnlSkeleton->Caption(), inPlay);
+    QCOMPARE(w->pnlSkeleton->ForeColor(), forms::RGB(0, 0, 0));
+    QCOMPARE(w->pnlBonusScore->Caption(), QStringLiteral("Score Bonus:  10"));
+    QCOMPARE(w->txtWordCount->Text(), QStringLiteral("2"));
+    // The game's name in the high-score table is the memorisation game's.
+    QVERIFY(gGrid->GridGameName().endsWith(QStringLiteral(" - Memorize")));
+    gGrid->GameStop();
+    QCOMPARE(w->pnlSkeleton->Caption(), QStringLiteral("John 11:35"));
+    QCOMPARE(w->txtSkeleton->Text(), QStringLiteral("Jesus wept. "));
+    QCOMPARE(entries(*w->lstWordsNotFound), (QStringList{"Jesus", "wept"}));
 }
 
 QTEST_MAIN(tst_Verse)
