@@ -1,16 +1,20 @@
 #pragma once
 // What the timing programs share: the program started on a copy of the built
 // program folder in a temporary folder, as the game starts, and the figures.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "Client.h"
+#include "Events.h"
 #include "Files.h"
 #include "MsgBox.h"
 #include "Program.h"
@@ -118,6 +122,43 @@ inline bool runWentWrong(const char* program, const rt::MsgBoxAnswerer& boxes)
         std::fprintf(stderr, "  %s: %s\n", qPrintable(box.title), qPrintable(box.text));
     if (logged) std::fprintf(stderr, "%s\n", qPrintable(rt::readText(gErrorLogFile)));
     return true;
+}
+
+// The run of a timing program: the program started on a copy of the built
+// program folder in a temporary folder (no display needed; a caller may
+// still ask for a real one), its main window loaded and shown, then `body`.
+// 1 when the start, the body (Failure or an error) or the run went wrong.
+inline int run(int argc, char* argv[], const char* program, const std::function<void(frmMain&)>& body)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "%s: no temporary folder\n", program);
+        return 1;
+    }
+    int exitCode = 0;
+    try {
+        useProgramFolder(dir.path());
+        rt::MsgBoxAnswerer boxes;
+        RunningProgram running;
+        frmMain& w = running.window();
+        if (!w.isLoaded()) fail(QStringLiteral("the main window did not load"));
+        w.Show();
+        rt::DoEvents();
+        body(w);
+        if (runWentWrong(program, boxes)) exitCode = 1;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(failure.why));
+        exitCode = 1;
+    } catch (const rt::Error& error) {
+        std::fprintf(stderr, "%s: error %d: %s\n", program, int(error.Number), qPrintable(error.Description));
+        exitCode = 1;
+    }
+    rt::setInstanceLockFile(QString()); // let go of the lock before the folder goes
+    return exitCode;
 }
 
 } // namespace bench

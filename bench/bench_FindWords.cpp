@@ -8,9 +8,7 @@
 // set-up, so that only the search itself is inside the timer.
 //
 //   bench_FindWords [boards [seed]]      defaults: 21 boards, seed 1
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -48,9 +46,6 @@ using GG = clsGridGameTestAccess;
 
 int main(int argc, char* argv[])
 {
-    // No display needed; a caller may still ask for a real one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-
     int boards = 21;
     uint64_t seed = 1;
     bool ok = true;
@@ -61,29 +56,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Everything the run writes (database, settings, component registry,
-    // instance lock, error log) stays in this folder.
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_FindWords: no temporary folder\n");
-        return 1;
-    }
-    int exitCode = 0;
-    try {
-        useProgramFolder(dir.path());
-        // Any box shown is an error report or a question the run did not expect.
-        rt::MsgBoxAnswerer boxes;
-
-        RunningProgram program;
-        frmMain& w = program.window();
-        if (!w.isLoaded()) fail(QStringLiteral("the main window did not load"));
-        w.Show();
-        rt::DoEvents();
-
+    return run(argc, argv, "bench_FindWords", [&](frmMain& w) {
         // KJV and its letter distribution.
         int kjv = -1;
         for (int i = 0; i < w.cboBibleVersion->ListCount(); ++i)
@@ -158,16 +131,5 @@ int main(int argc, char* argv[])
                     boards);
         std::printf("words found per board: %d..%d; vocabulary %d words; build type %s\n", fewest, most, vocabulary,
                     BENCH_BUILD_TYPE);
-
-        // A figure from a build that reported errors measures the error road.
-        if (runWentWrong("bench_FindWords", boxes)) exitCode = 1;
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "bench_FindWords: %s\n", qPrintable(failure.why));
-        exitCode = 1;
-    } catch (const rt::Error& error) {
-        std::fprintf(stderr, "bench_FindWords: error %d: %s\n", int(error.Number), qPrintable(error.Description));
-        exitCode = 1;
-    }
-    rt::setInstanceLockFile(QString()); // let go of the lock before the folder goes
-    return exitCode;
+    });
 }

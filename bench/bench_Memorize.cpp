@@ -11,9 +11,7 @@
 // out.
 //
 //   bench_Memorize [seed]      default seed 1
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -75,8 +73,6 @@ struct Figures {
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-
     uint64_t seed = 1;
     bool ok = true;
     if (argc > 1) seed = QString::fromLocal8Bit(argv[1]).toULongLong(&ok);
@@ -85,26 +81,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_Memorize: no temporary folder\n");
-        return 1;
-    }
-    int exitCode = 0;
-    try {
-        useProgramFolder(dir.path());
-        rt::MsgBoxAnswerer boxes;
-
-        RunningProgram program;
-        frmMain& w = program.window();
-        if (!w.isLoaded()) fail(QStringLiteral("the main window did not load"));
-        w.Show();
-        rt::DoEvents();
-
+    return run(argc, argv, "bench_Memorize", [&](frmMain&) {
         // Each verse the only one of a category of its own (in the copy), so
         // that the draw takes exactly that verse.
         gDatabase.Execute(QStringLiteral("UPDATE Verses SET Category = 'Bench ' || rowid"));
@@ -163,15 +140,5 @@ int main(int argc, char* argv[])
                         100 * median(figures.searchShare), figures.wordsLeftOut, figures.words);
             std::fflush(stdout);
         }
-
-        if (runWentWrong("bench_Memorize", boxes)) exitCode = 1;
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "bench_Memorize: %s\n", qPrintable(failure.why));
-        exitCode = 1;
-    } catch (const rt::Error& error) {
-        std::fprintf(stderr, "bench_Memorize: error %d: %s\n", int(error.Number), qPrintable(error.Description));
-        exitCode = 1;
-    }
-    rt::setInstanceLockFile(QString());
-    return exitCode;
+    });
 }

@@ -8,10 +8,9 @@
 //
 // With WORDGLEN_SHOTS set (and a real display), screenshots of the build,
 // of play and of the reveal are written to that folder.
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "ModalWindow.h"
+#include "PlayerActions.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
 #include "Random.h"
@@ -50,32 +49,6 @@ QString lettersSql()
     QString sql;
     for (char c = 'a'; c <= 'z'; ++c) sql += QStringLiteral("INSERT INTO KJV VALUES (40, '%1');").arg(QChar(c));
     return sql;
-}
-
-QStringList entries(const ListBox& list)
-{
-    QStringList words;
-    for (int i = 0; i < list.ListCount(); ++i) words << list.List(i);
-    return words;
-}
-
-bool hasFocus(QWidget* control)
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == control || control->isAncestorOf(focus));
-}
-
-void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint())
-{
-    QTest::mouseClick(control, button, Qt::NoModifier, at);
-}
-
-void shot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
-    if (folder.isEmpty()) return;
-    QTest::qWait(300);
-    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name));
 }
 
 // The colour of the outline's characters from `from`, `count` of them, when all alike; else -1.
@@ -122,20 +95,7 @@ private:
     {
         return mProgram->window().cmdBox(gGrid->GridIndex(trace.HistogramX(position), trace.HistogramY(position)));
     }
-    // A point of the board's background between the letter boxes.
-    QPoint background()
-    {
-        PictureBox* board = mProgram->window().picBackground;
-        for (int y = 1; y < board->height(); ++y)
-            for (int x = 1; x < board->width(); ++x)
-                if (!board->childAt(x, y)) return {x, y};
-        qFatal("the board has no background showing");
-    }
-    QString message() const
-    {
-        const SSPanel* bar = mProgram->window().pnlMessage;
-        return bar->Visible() ? bar->Caption() : QString();
-    }
+
     void enter(const QString& typed)
     {
         QVERIFY(hasFocus(mProgram->window().txtWord));
@@ -225,8 +185,8 @@ void TestMemorizeGame::aWholeGame()
     QCOMPARE(w.txtWord->Text(), QStringLiteral("BLESSED"));
     click(boxAt(blessed, blessed.Index()), Qt::RightButton);
     QCOMPARE(w.pnlBonusScore->Caption(), QStringLiteral("Score Bonus:  20"));
-    QVERIFY(message().startsWith(QStringLiteral("BLESSED = ")));
-    const int blessedScore = message().section(u' ', 2).toInt();
+    QVERIFY(message(w).startsWith(QStringLiteral("BLESSED = ")));
+    const int blessedScore = message(w).section(u' ', 2).toInt();
     QCOMPARE(w.lblScore->Caption().toInt(), blessedScore);
     QCOMPARE(outline.Text().left(8), QStringLiteral("Blessed "));
     QCOMPARE(colourOf(outline, 0, 7), kBlack);
@@ -236,15 +196,15 @@ void TestMemorizeGame::aWholeGame()
     // Another word, not the bonus word: back to 10.
     enter(QStringLiteral("thirst"));
     QCOMPARE(w.pnlBonusScore->Caption(), QStringLiteral("Score Bonus:  10"));
-    QVERIFY(message().startsWith(QStringLiteral("thirst = ")));
+    QVERIFY(message(w).startsWith(QStringLiteral("thirst = ")));
     QCOMPARE(w.txtWordsFound->Text(), QStringLiteral("2"));
     QCOMPARE(w.lblBonus->Caption(), QStringLiteral("9")); // 5 + 4 points
 
     // A word that is not in the verse.
     enter(QStringLiteral("mercy"));
-    QCOMPARE(message(), QStringLiteral("Invalid Word"));
+    QCOMPARE(message(w), QStringLiteral("Invalid Word"));
     QCOMPARE(w.txtWordsFound->Text(), QStringLiteral("2"));
-    click(w.picBackground, Qt::RightButton, background());
+    click(w.picBackground, Qt::RightButton, background(w));
 
     // A letter bought for three points: the first letter of a word not found yet.
     click(w.cmdBonus);
@@ -256,7 +216,7 @@ void TestMemorizeGame::aWholeGame()
     QVERIFY(kWords.contains(bought));
     QVERIFY(bought != QStringLiteral("Blessed") && bought != QStringLiteral("thirst"));
     QCOMPARE(w.txtWord->Text().toUpper(), bought.left(1).toUpper());
-    click(w.picBackground, Qt::RightButton, background());
+    click(w.picBackground, Qt::RightButton, background(w));
 
     // The word left out of the board, typed: accepted, and it stays dark blue.
     enter(QStringLiteral("righteousness"));
