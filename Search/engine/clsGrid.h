@@ -69,6 +69,9 @@ public:
     clsWordTrace mWordTrace;   // the search's working path, in play the player's trace
     clsWordTraces mWordTraces; // one trace per word of the game
 
+    // A letter of a verse word: A to Z and a to z only.
+    static bool isVerseLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
     // The members in their published order.
     int32_t ComputerSpeed() const { return mComputerSpeed; }
     void setComputerSpeed(int32_t S);

@@ -12,16 +12,11 @@ const int kDarkBlue = forms::RGB(0, 0, 192);
 const int kGreen = forms::RGB(0, 255, 0);
 const int kRed = forms::RGB(255, 0, 0);
 
-bool isLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 // Each letter a dash; punctuation, apostrophes and the blank stay.
 QString mask(QString entry)
 {
     for (QChar& c : entry)
-        if (isLetter(c)) c = u'-';
+        if (clsGrid::isVerseLetter(c)) c = u'-';
     return entry;
 }
 
@@ -103,7 +98,7 @@ void clsGrid::MemorizeSelectVerseWord(int16_t Index)
     int skip = 0;
     int length = 0;
     for (const QChar c : entry) {
-        if (isLetter(c))
+        if (clsGrid::isVerseLetter(c))
             ++length;
         else if (length == 0)
             ++skip;

@@ -10,15 +10,10 @@
 
 namespace {
 
-bool isLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 bool hasLetter(const QString& text)
 {
     for (const QChar c : text)
-        if (isLetter(c)) return true;
+        if (clsGrid::isVerseLetter(c)) return true;
     return false;
 }
 
@@ -116,7 +111,7 @@ void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
         for (x = 1; x <= text.size(); ++x) {
             const QChar c = text.at(x - 1);
             Char = c;
-            if (isLetter(c))
+            if (isVerseLetter(c))
                 Word += c;
             else
                 storeWord();
