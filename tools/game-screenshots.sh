@@ -1,5 +1,10 @@
 #!/bin/sh
-# Plays the end-to-end word-search game test on a virtual display and keeps
-# its screenshots: a game in play and the high-score window.
-#   tools/game-screenshots.sh TEST_PROGRAM OUTDIR
-exec "$(dirname "$0")/test-screenshots.sh" "$1" "$2" "" game-in-play high-scores
+# Plays an end-to-end game test on a virtual display and keeps its
+# screenshots, by default those of the word-search game (a game in play and
+# the high-score window).
+#   tools/game-screenshots.sh TEST_PROGRAM OUTDIR [SHOT...]
+program=$1
+out=$2
+shift 2
+[ $# -gt 0 ] || set -- game-in-play high-scores
+exec "$(dirname "$0")/test-screenshots.sh" "$program" "$out" "" "$@"
