@@ -222,8 +222,8 @@ void TestFrmMain::lostFocusPaintsBack()
     b->setForeColor(vbRed);
     emit b->LostFocus();
     QCOMPARE(b->ForeColor(), normal);
-    // Verses and Options, whose windows are not built, paint back when used and show nothing.
-    if (button == "cmdSelectBooks") return;
+    // Options, whose window is not built, paints back when used and shows nothing.
+    if (button != "cmdOptions") return;
     b->setForeColor(vbRed);
     b->setValue(true);
     QCOMPARE(b->ForeColor(), normal);
