@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include "HelpWindow.h"
@@ -473,8 +475,12 @@ void TestFrmVerses::enterMovesOn()
     QList<int> colours;
     QString text;
     QStringList verse;
+    bool addFocused = false;
     open([&](frmVerses& w) {
-        w.SSTab1->setTab(1);
+        // The player's click on the editing tab leaves the focus on Add.
+        auto* bar = w.SSTab1->findChild<QTabBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        addFocused = QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cmdAdd; });
         w.cmdNav(2)->setValue(true);
         w.txtCategory->SetFocus();
         QWidget* category = w.txtCategory->findChild<QLineEdit*>();
@@ -493,6 +499,7 @@ void TestFrmVerses::enterMovesOn()
     });
     // The box in the focus is coloured; the others have the window colour.
     QCOMPARE(colours, QList<int>({RGB(128, 128, 255), vbWindowBackground, vbWindowBackground}));
+    QVERIFY(addFocused);
     QCOMPARE(focus, QStringList({"txtVerse", "txtText", "cmdAdd"}));
     QCOMPARE(text, kVerses[1][2]);
     QCOMPARE(verse, kVerses[1]);
@@ -747,22 +754,33 @@ void TestFrmVerses::keptAfterRestart()
 void TestFrmVerses::help()
 {
     QString topic;
-    bool helpTakesInput = false;
+    bool scrolled = false;
+    bool closed = false;
+    bool stillOpen = false;
     open([&](frmVerses& w) {
         w.cmdHelp->setValue(true);
         // Help belongs to the main window, as every help call of the program does.
-        help::HelpWindow* window = help::helpWindow(&mProgram->window());
-        QVERIFY(window);
+        QPointer<help::HelpWindow> window = help::helpWindow(&mProgram->window());
+        if (!window || !QTest::qWaitForWindowExposed(window)) return;
         topic = window->topic();
-        QTest::qWait(50);
-        // Input reaches the help window while the verse editor is open.
-        helpTakesInput = !QApplication::activeModalWidget() || window->isAncestorOf(QApplication::activeModalWidget()) ||
-                         QApplication::activeModalWidget() == window;
+        // The player's keys, through the window system, while the verse editor is open.
+        QScrollBar* bar = window->browser()->verticalScrollBar();
+        const int top = bar->value();
+        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+        scrolled = bar->value() > top;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        closed = QTest::qWaitFor([&] { return !window; });
+        stillOpen = w.isVisible() && QApplication::activeModalWidget() == &w;
+        // Help left open when the editor closes goes with it or stays, harmlessly.
+        w.cmdHelp->setValue(true);
         w.cmdExit->setValue(true);
     });
     QCOMPARE(topic, QString("1060"));
-    QEXPECT_FAIL("", "the help window is blocked by the modal verse editor until the platform fix lands", Continue);
-    QVERIFY(helpTakesInput);
+    QVERIFY(scrolled);
+    QVERIFY(closed);
+    QVERIFY(stillOpen);
+    mProgram->exit();
+    QVERIFY(mAnswerer->log().empty());
 }
 
 void TestFrmVerses::screenshots()
