@@ -267,6 +267,8 @@ bool clsVerses::UpdateOrCancel()
             text = rt::trimBlanks(w.txtText->Text());
         });
         try {
+            // By the flag, not the recordset's mode: a new verse whose AddNew
+            // failed must never be written over the verse that was shown.
             if (!mbAdding)
                 rs.Edit();
             rs.Fields("Category") = category;

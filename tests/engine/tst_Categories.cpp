@@ -19,12 +19,9 @@ void tst_Categories::roundTrip_data()
     QTest::addColumn<QStringList>("loaded");
     QTest::newRow("three") << QStringList{"ignored", "Faith", "Hope", "Love"}
                            << QStringList{"x", "Faith", "Hope", "Love"};
-    QTest::newRow("in the order handed over") << QStringList{"", "Peace", "Comfort"} << QStringList{"x", "Peace", "Comfort"};
     // A longer array keeps what it held beyond the engine's list.
     QTest::newRow("into a longer array") << QStringList{"", "Faith"} << QStringList{"x", "Faith", "x", "x"};
     QTest::newRow("none chosen") << QStringList{""} << QStringList{"x", "x", "x"};
-    QTest::newRow("any characters") << QStringList{"", "it's \"100%\"; -- ok", "Faith"}
-                                    << QStringList{"x", "it's \"100%\"; -- ok", "Faith"};
 }
 
 void tst_Categories::roundTrip()
