@@ -18,6 +18,7 @@
 #include "frmHighScores.h"
 #include "frmOptions.h"
 #include "frmSelectBooks.h"
+#include "frmVerses.h"
 #include "modMain.h"
 
 using namespace forms;
@@ -883,8 +884,10 @@ void frmMain::cmdSelectBooks_Click()
 
 void frmMain::cmdVerses_Click()
 {
-    // The verse editor is not built yet: the button only takes its colour back.
     cmdVerses->setForeColor(ButtonForeColor);
+    // A fresh window for every showing: it reads the verses and the engine's categories anew.
+    frmVerses verses;
+    verses.Show(forms::Form::vbModal);
 }
 
 void frmMain::lstWordsNotFound_Click()

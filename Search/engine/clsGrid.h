@@ -105,8 +105,8 @@ public:
     void Message(const QString& Display, int16_t TimeLength);
     void MessageCountDown();
     void MessageOff();
-    void CategoriesSave(QStringList& Categories); // later
-    void CategoriesLoad(QStringList& Categories); // later
+    void CategoriesSave(QStringList& Categories);
+    void CategoriesLoad(QStringList& Categories);
     void setMemorizeReductionFactor(int16_t value);
     QString RandomWord();
     void OptionDefaultsSave();

@@ -25,6 +25,22 @@ int drawIndex(int count)
 
 } // namespace
 
+// The verse editor hands over the categories the player checked and reads
+// them back when it opens again; they live for the run only. Element 0 of
+// either array is not used.
+void clsGrid::CategoriesSave(QStringList& Categories)
+{
+    ChosenCategories = QStringList{QString()} + Categories.mid(1);
+}
+
+void clsGrid::CategoriesLoad(QStringList& Categories)
+{
+    // The caller sizes the array; one too short for the list is its error.
+    const qsizetype k = ChosenCategories.size() - 1;
+    if (k > Categories.size() - 1) rt::raise(rt::errSubscriptOutOfRange);
+    for (qsizetype i = 1; i <= k; ++i) Categories[i] = ChosenCategories.at(i);
+}
+
 void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
 {
     bool ExitFlag = false;

@@ -115,7 +115,8 @@ public:
         for (const auto& [book, word] : kjvWords())
             sql += QString("INSERT INTO KJV VALUES (%1, '%2');").arg(book).arg(word);
         sql += "INSERT INTO WEB VALUES (40, 'Jesus'), (43, 'life');";
-        execute(file, sql);
+        // One transaction: a commit for every row would wait on the disk each time.
+        execute(file, "BEGIN;" + sql + "COMMIT;");
     }
 
     static void execute(const QString& file, const QString& sql)

@@ -242,19 +242,17 @@ void TestFrmMain::lostFocusPaintsBack()
     b->setForeColor(vbRed);
     emit b->LostFocus();
     QCOMPARE(b->ForeColor(), normal);
-    // Verses, whose window is not built, paints back when used and shows nothing;
-    // Options paints back before its window shows.
+    // Verses and Options paint back before their windows show.
     if (button == "cmdSelectBooks") return;
     b->setForeColor(vbRed);
     int whileShown = vbRed;
-    if (button == "cmdOptions")
-        whenShown("frmOptions", [&](QWidget* options) {
-            whileShown = b->ForeColor();
-            options->findChild<QObject*>("cmdExit")->setProperty("Value", true);
-        });
+    whenShown(button == "cmdOptions" ? "frmOptions" : "frmVerses", [&](QWidget* window) {
+        whileShown = b->ForeColor();
+        window->findChild<QObject*>("cmdExit")->setProperty("Value", true);
+    });
     b->setValue(true);
     QCOMPARE(b->ForeColor(), normal);
-    if (button == "cmdOptions") QCOMPARE(whileShown, normal);
+    QCOMPARE(whileShown, normal);
     QVERIFY(answerer.log().empty());
 }
 

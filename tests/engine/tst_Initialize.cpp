@@ -27,9 +27,15 @@ void tst_Initialize::startUp()
     EngineFixture::storeMeasuredSpeed();
     TestMainWindow w;
     rt::MsgBoxAnswerer boxes;
+    QStringList chosen{QString(), QStringLiteral("Faith")};
+    gGrid->CategoriesSave(chosen);
     QVERIFY(gGrid->Initialize(w));
     QVERIFY2(boxes.log().empty(), qPrintable(fixture.log()));
     QCOMPARE(gGrid->frmGrid, &w);
+    // No verse category is chosen after the start-up.
+    QStringList categories{QString(), QStringLiteral("unchanged")};
+    gGrid->CategoriesLoad(categories);
+    QCOMPARE(categories.at(1), QStringLiteral("unchanged"));
 
     // The greeting centred on the even rows; every box visible.
     const QStringList greeting = {QStringLiteral(" May this "), QStringLiteral("game bring"),

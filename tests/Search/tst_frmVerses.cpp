@@ -1,0 +1,802 @@
+// The verse editor, opened from the main window's Select Verses button over
+// a fixture collection of five verses: browsing, adding, editing, deleting,
+// the category lists, the categories handed to the engine, a save the
+// database refuses, the verses after a restart, help. With WORDGLEN_SHOTS
+// set (and a real display), the test "screenshots" writes a picture of each tab.
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include "HelpWindow.h"
+#include "ModalWindow.h"
+#include "MsgBox.h"
+#include "ProgramFolder.h"
+#include "WinHelp.h"
+#include "clsGrid.h"
+#include "frmVerses.h"
+
+using namespace forms;
+
+namespace {
+
+const QString kSupportTitle = "Sorry.  An Unanticipated Error Has Occurred";
+const QString kRefusedTitle = "Scripture Verse Not Saved";
+const QString kWarning = "You must fill in all 3 fields or the record will not be added to the database.";
+
+// The fixture's verses in the order of the index (category, then verse
+// name); they are stored in another order.
+const QList<QStringList> kVerses = {
+    {"Faith", "Hebrews 11:1", "Now faith is the substance of things hoped for, the evidence of things not seen."},
+    {"Faith", "Romans 10:17", "So then faith cometh by hearing, and hearing by the word of God."},
+    {"Hope", "Romans 15:13", "Now the God of hope fill you with all joy and peace in believing."},
+    {"Love", "1 John 4:8", "He that loveth not knoweth not God; for God is love."},
+    {"Love", "John 3:16", "For God so loved the world, that he gave his only begotten Son."},
+};
+const QStringList kCategories = {"Faith", "Hope", "Love"};
+
+QString literal(const QString& text) { return "'" + QString(text).replace("'", "''") + "'"; }
+
+QString versesSql()
+{
+    QString sql;
+    for (int i : {4, 2, 0, 3, 1})
+        sql += QString("INSERT INTO Verses VALUES (%1, %2, %3);")
+                   .arg(literal(kVerses[i][0]), literal(kVerses[i][1]), literal(kVerses[i][2]));
+    return sql;
+}
+
+// What the three boxes show.
+QStringList shown(const frmVerses& w)
+{
+    return {w.txtCategory->Text(), w.txtVerse->Text(), w.txtText->Text()};
+}
+
+QStringList entries(const ListControl& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
+    return texts;
+}
+
+QStringList checked(const ListBox& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.Selected(i)) texts << list.List(i);
+    return texts;
+}
+
+void check(ListBox& list, const QStringList& categories)
+{
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (categories.contains(list.List(i))) list.SetSelected(i, true);
+}
+
+// Types into a box as the player does: focus, select what it holds, type.
+void type(TextBox* box, const QString& text)
+{
+    box->SetFocus();
+    QWidget* editor = box->findChild<QLineEdit*>();
+    if (!editor) editor = box->findChild<QTextEdit*>();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+}
+
+void fill(frmVerses& w, const QStringList& verse)
+{
+    type(w.txtCategory, verse[0]);
+    type(w.txtVerse, verse[1]);
+    type(w.txtText, verse[2]);
+}
+
+// The navigation buttons by their names in the rows of the tables.
+void press(frmVerses& w, const QString& action)
+{
+    static const QStringList nav = {"first", "previous", "next", "last"};
+    if (nav.contains(action)) w.cmdNav(int(nav.indexOf(action)))->setValue(true);
+    else if (action == "add") w.cmdAdd->setValue(true);
+    else if (action == "delete") w.cmdDelete->setValue(true);
+    else if (action == "categories") w.SSTab1->setTab(0);
+    else if (action == "verses") w.SSTab1->setTab(1);
+    else if (action == "ok") w.cmdExit->setValue(true);
+    else if (action == "close box") w.close();
+    else QFAIL(qPrintable("no action " + action));
+}
+
+void shot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
+    if (folder.isEmpty()) return;
+    QTest::qWait(300); // everything painted
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name));
+}
+
+} // namespace
+
+class TestFrmVerses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { mFolder = std::make_unique<ProgramFolder>(); }
+    void init();
+    void cleanup()
+    {
+        mProgram.reset();
+        mAnswerer.reset();
+    }
+    void window();
+    void browse_data();
+    void browse();
+    void addStoredByNavigation();
+    void abandonedAddition_data();
+    void abandonedAddition();
+    void edit_data();
+    void edit();
+    void deleteVerse_data();
+    void deleteVerse();
+    void longText();
+    void newCategory();
+    void enterMovesOn();
+    void closing_data();
+    void closing();
+    void closeBoxRefused();
+    void categoriesHandedOver();
+    void categoriesFromEngine_data();
+    void categoriesFromEngine();
+    void anyCharacters();
+    void refusedSave_data();
+    void refusedSave();
+    void emptyCollection();
+    void keptAfterRestart();
+    void help();
+    void screenshots();
+
+private:
+    // Presses Select Verses and runs `action` in the verse editor; the window
+    // is unloaded afterwards if the action left it open.
+    void open(const std::function<void(frmVerses&)>& action);
+    // The table Verses of the fixture's Bibles.mdb: category|name|text, sorted.
+    QStringList stored() const
+    {
+        return mFolder->query("SELECT Category || '|' || VerseName || '|' || Verse FROM Verses");
+    }
+    static QStringList rows(const QList<QStringList>& verses)
+    {
+        QStringList list;
+        for (const QStringList& verse : verses) list << verse.join('|');
+        list.sort();
+        return list;
+    }
+    QStringList engineCategories(int size) const
+    {
+        QStringList categories(size + 1);
+        gGrid->CategoriesLoad(categories);
+        return categories.mid(1);
+    }
+
+    std::unique_ptr<ProgramFolder> mFolder;
+    std::unique_ptr<RunningProgram> mProgram;
+    std::unique_ptr<rt::MsgBoxAnswerer> mAnswerer;
+    // The answers of the coming message boxes, in order; then the default button.
+    QList<int> mAnswers;
+};
+
+void TestFrmVerses::init()
+{
+    mFolder->reset();
+    ProgramFolder::execute(mFolder->database(), versesSql());
+    mAnswers.clear();
+    mAnswerer = std::make_unique<rt::MsgBoxAnswerer>(
+        [this](const rt::MsgBoxRecord&) { return mAnswers.isEmpty() ? 0 : mAnswers.takeFirst(); });
+    mProgram = std::make_unique<RunningProgram>();
+    QVERIFY((*mProgram)->isLoaded());
+}
+
+void TestFrmVerses::open(const std::function<void(frmVerses&)>& action)
+{
+    bool shownOnce = false;
+    whenShown("frmVerses", [&](QWidget* window) {
+        auto& w = *static_cast<frmVerses*>(window);
+        // The focus moves only in the active window, which it becomes a moment after it shows.
+        shownOnce = QTest::qWaitForWindowActive(&w);
+        if (shownOnce) action(w);
+        if (w.isLoaded()) w.Unload();
+    });
+    (*mProgram)->cmdVerses->setValue(true);
+    QVERIFY2(shownOnce, "the verse editor did not show, or was not activated");
+}
+
+void TestFrmVerses::window()
+{
+    frmMain& main = mProgram->window();
+    main.cmdVerses->setForeColor(vbRed);
+    const int normal = main.cmdSelectBooks->ForeColor();
+    int colourWhileShown = 0;
+    open([&](frmVerses& w) {
+        colourWhileShown = main.cmdVerses->ForeColor();
+        QCOMPARE(w.Caption(), QString("Quorvane Versilo"));
+        QCOMPARE(w.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(w.BorderStyle(), int(Form::vbFixedDialog));
+        QCOMPARE(w.Width(), 7215.0);
+        QCOMPARE(w.Height(), 3945.0);
+        const QRect screen = w.screen()->geometry();
+        // Centred, give or take the frame.
+        QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 4);
+        QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 4);
+        QCOMPARE(w.VersionLong(), 101);
+        QCOMPARE(w.VersionStr(), QString("1.01.000"));
+        // Opened on the category tab, nothing checked in this run yet.
+        QCOMPARE(w.SSTab1->Tab(), 0);
+        QCOMPARE(w.SSTab1->TabCaption(0), QString("Select Verse Categories"));
+        QCOMPARE(w.SSTab1->TabCaption(1), QString("Edit Verses"));
+        QCOMPARE(entries(*w.lstCategory), kCategories);
+        QCOMPARE(checked(*w.lstCategory), QStringList());
+        QCOMPARE(entries(*w.cboCategory), kCategories);
+        QVERIFY(!w.lblWarning->Visible());
+        QCOMPARE(shown(w), kVerses[0]);
+        // The category box covers the drop-down list but for its arrow.
+        QCOMPARE(w.cboCategory->geometry().left(), w.txtCategory->geometry().left());
+        QCOMPARE(w.cboCategory->geometry().right() - w.txtCategory->geometry().right(), 15);
+        QVERIFY(w.SSTab1->page(1)->children().indexOf(w.txtCategory) >
+                w.SSTab1->page(1)->children().indexOf(w.cboCategory));
+        for (int i = 0; i <= 3; ++i) QVERIFY(!w.cmdNav(i)->Picture().isNull());
+        QCOMPARE(w.cmdNav(0)->ToolTipText(), QString("Move to FIRST verse"));
+        QCOMPARE(w.cmdNav(3)->ToolTipText(), QString("Move to LAST verse"));
+        w.cmdExit->setValue(true);
+        QVERIFY(!w.isLoaded());
+    });
+    QCOMPARE(colourWhileShown, normal);
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::browse_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("verse"); // in kVerses
+    QTest::newRow("opened") << QStringList{} << 0;
+    QTest::newRow("previous on the first") << QStringList{"previous"} << 0;
+    QTest::newRow("next") << QStringList{"next"} << 1;
+    QTest::newRow("next, next") << QStringList{"next", "next"} << 2;
+    QTest::newRow("last") << QStringList{"last"} << 4;
+    QTest::newRow("next on the last") << QStringList{"last", "next"} << 4;
+    QTest::newRow("previous from the last") << QStringList{"last", "previous"} << 3;
+    QTest::newRow("first from the last") << QStringList{"last", "first"} << 0;
+    QTest::newRow("category from the list") << QStringList{"pick Love"} << 3;
+    QTest::newRow("category, then previous") << QStringList{"pick Hope", "previous"} << 1;
+}
+
+void TestFrmVerses::browse()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(int, verse);
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        for (const QString& action : actions) {
+            if (action.startsWith("pick ")) w.cboCategory->setListIndex(int(kCategories.indexOf(action.mid(5))));
+            else press(w, action);
+        }
+        QCOMPARE(shown(w), kVerses[verse]);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(stored(), rows(kVerses));
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::addStoredByNavigation()
+{
+    const QStringList grace = {"Grace", "Ephesians 2:8", "For by grace are ye saved through faith."};
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        QVERIFY(w.lblWarning->isVisible());
+        QCOMPARE(w.lblWarning->Caption(), kWarning);
+        QCOMPARE(shown(w), QStringList({"", "", ""}));
+        QCOMPARE(QApplication::focusWidget(), w.txtCategory->findChild<QLineEdit*>());
+        fill(w, grace);
+        // Stored by the move, which starts from the new verse in index order.
+        w.cmdNav(2)->setValue(true);
+        QCOMPARE(shown(w), kVerses[2]);
+        QVERIFY(!w.lblWarning->isVisible());
+        QCOMPARE(entries(*w.cboCategory), QStringList({"Faith", "Grace", "Hope", "Love"}));
+        w.cmdNav(1)->setValue(true);
+        QCOMPARE(shown(w), grace);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(stored(), rows(kVerses + QList<QStringList>{grace}));
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::abandonedAddition_data()
+{
+    QTest::addColumn<QStringList>("before"); // moves before Add
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("verse"); // shown afterwards
+    const QStringList noText = {"Grace", "Ephesians 2:8", ""};
+    // The verse before the one shown when the addition began, the first when there is none.
+    QTest::newRow("from the second verse") << QStringList{"next"} << noText << "categories" << 0;
+    QTest::newRow("from the fourth verse") << QStringList{"last", "previous"} << noText << "categories" << 2;
+    QTest::newRow("from the first verse") << QStringList{} << noText << "categories" << 0;
+    QTest::newRow("a box of blanks") << QStringList{"next", "next"} << QStringList{"Grace", "   ", "For by grace"}
+                                     << "categories" << 1;
+    QTest::newRow("nothing typed, then Add") << QStringList{"last"} << QStringList{"", "", ""} << "add" << -1;
+    QTest::newRow("Delete, answered Yes, on a full one")
+        << QStringList{"last"} << QStringList{"Grace", "Ephesians 2:8", "For by grace"} << "delete" << 3;
+}
+
+void TestFrmVerses::abandonedAddition()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, then);
+    QFETCH(int, verse);
+    mAnswers = {rt::vbYes};
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        for (const QString& action : before) press(w, action);
+        w.cmdAdd->setValue(true);
+        fill(w, typed);
+        press(w, then);
+        w.SSTab1->setTab(1);
+        // -1: a second new verse has begun.
+        QCOMPARE(shown(w), verse < 0 ? QStringList({"", "", ""}) : kVerses[verse]);
+        QCOMPARE(w.lblWarning->isVisible(), verse < 0);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(stored(), rows(kVerses));
+    // Only the delete asks.
+    QCOMPARE(int(mAnswerer->log().size()), then == "delete" ? 1 : 0);
+}
+
+void TestFrmVerses::edit_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saveBy");
+    QTest::addColumn<QString>("storedValue"); // "" for the verse unchanged
+    QTest::newRow("text, saved by Add") << 2 << "  Now the God of hope fill you.  " << "add"
+                                        << "Now the God of hope fill you.";
+    QTest::newRow("name, saved by a change of tab") << 1 << "Romans 15:13 (KJV)" << "categories"
+                                                    << "Romans 15:13 (KJV)";
+    QTest::newRow("category, saved by OK") << 0 << "Joy" << "ok" << "Joy";
+    QTest::newRow("a blank name is dropped") << 1 << " " << "next" << "";
+    QTest::newRow("an empty text is dropped") << 2 << "" << "add" << "";
+}
+
+void TestFrmVerses::edit()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, saveBy);
+    QFETCH(QString, storedValue);
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cboCategory->setListIndex(1); // Hope
+        TextBox* boxes[] = {w.txtCategory, w.txtVerse, w.txtText};
+        type(boxes[field], typed);
+        press(w, saveBy);
+    });
+    QList<QStringList> expected = kVerses;
+    if (!storedValue.isEmpty()) expected[2][field] = storedValue;
+    QCOMPARE(stored(), rows(expected));
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::deleteVerse_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("deleted"); // in kVerses, -1 none
+    QTest::addColumn<int>("verse");   // shown afterwards, in kVerses
+    QTest::newRow("No") << QStringList{"next"} << int(rt::vbNo) << -1 << 1;
+    QTest::newRow("Yes") << QStringList{"next"} << int(rt::vbYes) << 1 << 2;
+    QTest::newRow("Yes on the last") << QStringList{"last"} << int(rt::vbYes) << 4 << 3;
+    QTest::newRow("Yes on the first") << QStringList{} << int(rt::vbYes) << 0 << 1;
+}
+
+void TestFrmVerses::deleteVerse()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, answer);
+    QFETCH(int, deleted);
+    QFETCH(int, verse);
+    mAnswers = {answer};
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        for (const QString& action : before) press(w, action);
+        w.cmdDelete->setValue(true);
+        QCOMPARE(shown(w), kVerses[verse]);
+        w.cmdExit->setValue(true);
+    });
+    QList<QStringList> expected = kVerses;
+    if (deleted >= 0) expected.removeAt(deleted);
+    QCOMPARE(stored(), rows(expected));
+    QCOMPARE(int(mAnswerer->log().size()), 1);
+    const rt::MsgBoxRecord& box = mAnswerer->log()[0];
+    QCOMPARE(box.title, QString("Confirm Scripture Verse Delete"));
+    QCOMPARE(box.text, QString("Are you sure you want to\r\ndelete this Scripture verse?"));
+    QCOMPARE(box.buttons, int(rt::vbYesNo));
+    QCOMPARE(box.icon, int(rt::vbQuestion));
+}
+
+void TestFrmVerses::longText()
+{
+    // 251 letters, then blanks: the first 255 characters end in four blanks.
+    const QString text = QString(251, 'a') + QString(10, ' ') + QString(39, 'b');
+    QCOMPARE(text.size(), 300);
+    QStringList after;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        type(w.txtCategory, "Patience");
+        type(w.txtVerse, "Long 1:1");
+        w.txtText->setText(text);
+        w.cmdNav(0)->setValue(true);
+        w.cmdNav(3)->setValue(true); // the last category
+        after = shown(w);
+    });
+    QCOMPARE(after, QStringList({"Patience", "Long 1:1", QString(251, 'a')}));
+    QVERIFY(stored().contains("Patience|Long 1:1|" + QString(251, 'a')));
+}
+
+void TestFrmVerses::newCategory()
+{
+    open([&](frmVerses& w) {
+        check(*w.lstCategory, {"Faith", "Love"});
+        // There and back without a save keeps the check marks.
+        w.SSTab1->setTab(1);
+        w.SSTab1->setTab(0);
+        QCOMPARE(checked(*w.lstCategory), QStringList({"Faith", "Love"}));
+
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        fill(w, {"Comfort", "Matthew 5:4", "Blessed are they that mourn: for they shall be comforted."});
+        w.cmdNav(0)->setValue(true);
+        QCOMPARE(entries(*w.cboCategory), QStringList({"Comfort", "Faith", "Hope", "Love"}));
+        QCOMPARE(entries(*w.lstCategory), kCategories);
+        w.SSTab1->setTab(0);
+        QCOMPARE(entries(*w.lstCategory), QStringList({"Comfort", "Faith", "Hope", "Love"}));
+        QCOMPARE(checked(*w.lstCategory), QStringList());
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(engineCategories(4), QStringList({"", "", "", ""}));
+}
+
+void TestFrmVerses::enterMovesOn()
+{
+    QStringList focus; // the control in the focus after each Enter
+    QList<int> colours;
+    QString text;
+    QStringList verse;
+    bool addFocused = false;
+    open([&](frmVerses& w) {
+        // The player's click on the editing tab leaves the focus on Add.
+        auto* bar = w.SSTab1->findChild<QTabBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        addFocused = QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cmdAdd; });
+        w.cmdNav(2)->setValue(true);
+        w.txtCategory->SetFocus();
+        QWidget* category = w.txtCategory->findChild<QLineEdit*>();
+        QTRY_COMPARE(QApplication::focusWidget(), category);
+        colours << w.txtCategory->BackColor();
+        for (int n = 0; n < 3; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* now = QApplication::focusWidget();
+            while (now && !qobject_cast<Control*>(now)) now = now->parentWidget();
+            focus << (now ? now->objectName() : QString());
+        }
+        colours << w.txtCategory->BackColor() << w.txtText->BackColor();
+        text = w.txtText->Text();
+        verse = shown(w);
+        w.cmdExit->setValue(true);
+    });
+    // The box in the focus is coloured; the others have the window colour.
+    QCOMPARE(colours, QList<int>({RGB(128, 128, 255), vbWindowBackground, vbWindowBackground}));
+    QVERIFY(addFocused);
+    QCOMPARE(focus, QStringList({"txtVerse", "txtText", "cmdAdd"}));
+    QCOMPARE(text, kVerses[1][2]);
+    QCOMPARE(verse, kVerses[1]);
+    QCOMPARE(stored(), rows(kVerses));
+}
+
+void TestFrmVerses::closing_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("kept");
+    const QStringList full = {"Peace", "John 14:27", "Peace I leave with you, my peace I give unto you."};
+    QTest::newRow("OK, complete") << "ok" << full << true;
+    QTest::newRow("OK, no name") << "ok" << QStringList{full[0], "", full[2]} << false;
+    QTest::newRow("close box, complete") << "close box" << full << true;
+    QTest::newRow("close box, no category") << "close box" << QStringList{"", full[1], full[2]} << false;
+}
+
+void TestFrmVerses::closing()
+{
+    QFETCH(QString, close);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, kept);
+    bool unloaded = false;
+    open([&](frmVerses& w) {
+        check(*w.lstCategory, {"Hope"});
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        fill(w, typed);
+        press(w, close);
+        unloaded = !w.isLoaded();
+    });
+    QVERIFY(unloaded);
+    QCOMPARE(stored(), rows(kept ? kVerses + QList<QStringList>{typed} : kVerses));
+    // The check marks reach the engine either way.
+    QCOMPARE(engineCategories(1), QStringList({"Hope"}));
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::closeBoxRefused()
+{
+    bool stayed = false;
+    open([&](frmVerses& w) {
+        w.cmdExit->setEnabled(false);
+        w.close();
+        stayed = w.isLoaded() && w.isVisible();
+        w.cmdExit->setEnabled(true);
+        w.cmdExit->setValue(true);
+    });
+    QVERIFY(stayed);
+}
+
+void TestFrmVerses::categoriesHandedOver()
+{
+    QStringList first, second;
+    open([&](frmVerses& w) {
+        first = checked(*w.lstCategory);
+        check(*w.lstCategory, {"Faith", "Love"});
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(first, QStringList());
+    QCOMPARE(engineCategories(2), QStringList({"Faith", "Love"}));
+    open([&](frmVerses& w) {
+        second = checked(*w.lstCategory);
+        w.lstCategory->SetSelected(0, false);
+        w.close();
+    });
+    QCOMPARE(second, QStringList({"Faith", "Love"}));
+    QCOMPARE(engineCategories(2), QStringList({"Love", ""}));
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::categoriesFromEngine_data()
+{
+    QTest::addColumn<QStringList>("engine");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("letter case counts") << QStringList{"hope", "Love"} << QStringList{"Love"} << false;
+    QTest::newRow("a category gone") << QStringList{"Peace", "Faith"} << QStringList{"Faith"} << false;
+    QTest::newRow("more than the list holds")
+        << QStringList{"Faith", "Hope", "Love", "Peace"} << QStringList{} << true;
+}
+
+void TestFrmVerses::categoriesFromEngine()
+{
+    QFETCH(QStringList, engine);
+    QFETCH(QStringList, checks);
+    QFETCH(bool, reported);
+    QStringList categories = QStringList{""} + engine;
+    gGrid->CategoriesSave(categories);
+    QStringList marks;
+    open([&](frmVerses& w) {
+        marks = checked(*w.lstCategory);
+        w.Unload();
+    });
+    QCOMPARE(marks, checks);
+    QCOMPARE(int(mAnswerer->log().size()), reported ? 1 : 0);
+    if (!reported) return;
+    QCOMPARE(mAnswerer->log()[0].title, kSupportTitle);
+    const QByteArray log = mFolder->logText();
+    QVERIFY2(log.contains(".Wordglen.clsVerses..CategorySelectionLoad 1.01\r\n"), log.constData());
+    QVERIFY2(log.contains("\r\n  x = 0\r\n"), log.constData());
+}
+
+void TestFrmVerses::anyCharacters()
+{
+    // Quotes, a percent sign, a semicolon and SQL of its own: all just text.
+    const QString odd = "It's \"100%\"; DROP TABLE Verses; --";
+    const QStringList verse = {odd, "Psalm 1:1", "Blessed is the man that walketh not in the counsel of the ungodly."};
+    QStringList listed;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        fill(w, verse);
+        w.SSTab1->setTab(0);
+        listed = entries(*w.lstCategory);
+        check(*w.lstCategory, {odd});
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(listed, QStringList({"Faith", "Hope", odd, "Love"}));
+    QCOMPARE(stored(), rows(kVerses + QList<QStringList>{verse}));
+    QCOMPARE(engineCategories(1), QStringList({odd}));
+    QStringList marks, found;
+    open([&](frmVerses& w) {
+        marks = checked(*w.lstCategory);
+        w.SSTab1->setTab(1);
+        w.cboCategory->setListIndex(int(entries(*w.cboCategory).indexOf(odd)));
+        found = shown(w);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(marks, QStringList({odd}));
+    QCOMPARE(found, verse);
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::refusedSave_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("saveBy");
+    QTest::newRow("new verse, by Next") << true << "next";
+    QTest::newRow("new verse, by Add") << true << "add";
+    QTest::newRow("new verse, by a change of tab") << true << "categories";
+    QTest::newRow("new verse, by OK") << true << "ok";
+    QTest::newRow("edit, by Previous") << false << "previous";
+    QTest::newRow("edit, by the close box") << false << "close box";
+}
+
+void TestFrmVerses::refusedSave()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, saveBy);
+    // The database refuses any verse of the category "Refused".
+    ProgramFolder::execute(mFolder->database(),
+                           "CREATE TRIGGER refuseAdd BEFORE INSERT ON Verses WHEN NEW.Category = 'Refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;"
+                           "CREATE TRIGGER refuseEdit BEFORE UPDATE ON Verses WHEN NEW.Category = 'Refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;");
+    const QStringList typed = {"Refused", "Psalm 23:1", "The LORD is my shepherd; I shall not want."};
+    QStringList kept;
+    bool open1 = false;
+    QList<QStringList> expected = kVerses;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdNav(2)->setValue(true); // the second verse
+        if (adding) {
+            w.cmdAdd->setValue(true);
+            fill(w, typed);
+        } else {
+            type(w.txtCategory, typed[0]);
+            type(w.txtText, typed[2]);
+        }
+        press(w, saveBy);
+        open1 = w.isLoaded();
+        w.SSTab1->setTab(1);
+        kept = shown(w);
+        // Mended, it is stored by the next save: as a new verse, or over the one edited.
+        type(w.txtCategory, "Shepherd");
+        w.cmdExit->setValue(true);
+    });
+    const QStringList want = adding ? typed : QStringList{typed[0], kVerses[1][1], typed[2]};
+    QCOMPARE(kept, want);
+    QVERIFY(open1);
+    QCOMPARE(int(mAnswerer->log().size()), 1);
+    const rt::MsgBoxRecord& box = mAnswerer->log()[0];
+    QCOMPARE(box.title, kRefusedTitle);
+    QVERIFY2(box.text.contains("the disk is full"), qPrintable(box.text));
+    QCOMPARE(box.icon, int(rt::vbExclamation));
+    QStringList mended = want;
+    mended[0] = "Shepherd";
+    if (adding) expected << mended;
+    else expected[1] = mended;
+    QCOMPARE(stored(), rows(expected));
+}
+
+void TestFrmVerses::emptyCollection()
+{
+    ProgramFolder::execute(mFolder->database(), "DELETE FROM Verses");
+    const QStringList verse = {"Peace", "John 14:27", "Peace I leave with you."};
+    open([&](frmVerses& w) {
+        QCOMPARE(w.lstCategory->ListCount(), 0);
+        w.SSTab1->setTab(1);
+        QCOMPARE(shown(w), QStringList({"", "", ""}));
+        // Nothing to edit: a click into a box sends the player to Add.
+        w.txtVerse->SetFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdAdd));
+        w.cmdDelete->setValue(true);
+        w.cmdNav(2)->setValue(true);
+        QCOMPARE(shown(w), QStringList({"", "", ""}));
+        w.cmdAdd->setValue(true);
+        fill(w, verse);
+        w.cmdNav(3)->setValue(true);
+        QCOMPARE(shown(w), verse);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(stored(), rows({verse}));
+    // Delete asked nothing.
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::keptAfterRestart()
+{
+    const QStringList added = {"Grace", "Ephesians 2:8", "For by grace are ye saved through faith."};
+    mAnswers = {rt::vbYes};
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        fill(w, added);
+        w.cmdNav(3)->setValue(true); // John 3:16
+        type(w.txtVerse, "John 3:16 (KJV)");
+        w.cmdNav(0)->setValue(true);
+        w.cmdDelete->setValue(true); // Hebrews 11:1
+        w.cmdExit->setValue(true);
+    });
+    mProgram->exit();
+    QVERIFY(!(*mProgram)->isLoaded());
+    mProgram.reset();
+    mProgram = std::make_unique<RunningProgram>();
+    QList<QStringList> seen;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        for (int n = 0; n < 5; ++n) {
+            seen << shown(w);
+            w.cmdNav(2)->setValue(true);
+        }
+        w.cmdExit->setValue(true);
+    });
+    const QList<QStringList> expected = {kVerses[1], added, kVerses[2], kVerses[3],
+                                         {"Love", "John 3:16 (KJV)", kVerses[4][2]}};
+    QCOMPARE(seen, expected);
+}
+
+void TestFrmVerses::help()
+{
+    QString topic;
+    bool scrolled = false;
+    bool closed = false;
+    bool stillOpen = false;
+    open([&](frmVerses& w) {
+        w.cmdHelp->setValue(true);
+        // Help belongs to the main window, as every help call of the program does.
+        QPointer<help::HelpWindow> window = help::helpWindow(&mProgram->window());
+        if (!window || !QTest::qWaitForWindowExposed(window)) return;
+        topic = window->topic();
+        // The player's keys, through the window system, while the verse editor is open.
+        QScrollBar* bar = window->browser()->verticalScrollBar();
+        const int top = bar->value();
+        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+        scrolled = bar->value() > top;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        closed = QTest::qWaitFor([&] { return !window; });
+        stillOpen = w.isVisible() && QApplication::activeModalWidget() == &w;
+        // Help left open when the editor closes goes with it or stays, harmlessly.
+        w.cmdHelp->setValue(true);
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(topic, QString("1060"));
+    QVERIFY(scrolled);
+    QVERIFY(closed);
+    QVERIFY(stillOpen);
+    mProgram->exit();
+    QVERIFY(mAnswerer->log().empty());
+}
+
+void TestFrmVerses::screenshots()
+{
+    if (qEnvironmentVariable("WORDGLEN_SHOTS").isEmpty()) QSKIP("WORDGLEN_SHOTS is not set");
+    open([&](frmVerses& w) {
+        check(*w.lstCategory, {"Hope"});
+        shot("verses-categories.png");
+        w.SSTab1->setTab(1);
+        w.cmdNav(2)->setValue(true);
+        shot("verses-edit.png");
+        w.cmdAdd->setValue(true);
+        shot("verses-add.png");
+        w.cmdExit->setValue(true);
+    });
+}
+
+QTEST_MAIN(TestFrmVerses)
+#include "tst_frmVerses.moc"
