@@ -517,7 +517,7 @@ void RecordsetImpl::setIndex(const QString& name)
     mDeleted = false;
 }
 
-void RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
+int RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
 {
     checkOpen();
     if (!isTable())
@@ -526,20 +526,21 @@ void RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
     if (mKeys.empty())
         rt::raise(errNoCurrentIndex, recordsetSource(),
                   QStringLiteral("Seek on table \"%1\" needs an index: set Index first.").arg(mTable));
-    if (!comparisonOf(comparison) || count == 0 || count > int(mKeys.size()))
+    const auto op = comparisonOf(comparison);
+    if (!op || count == 0 || count > int(mKeys.size()))
         rt::raise(errInvalidArgument, recordsetSource(),
                   QStringLiteral("Seek on index \"%1\" of table \"%2\" needs a comparison (=, >=, >, <=, <) and "
                                  "one key for each of at most %3 field(s).")
                       .arg(mIndexName, mTable).arg(mKeys.size()));
+    return int(*op);
 }
 
 bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
 {
     const int count = key1.isMissing() ? 0 : (key2.isMissing() ? 1 : 2);
-    checkSeek(comparison, count);
+    const int op = checkSeek(comparison, count);
     mEditMode = dbEditNone;
     ensureRows();
-    const int op = int(*comparisonOf(comparison));
     const Cell keys[2] = {toCell(key1, mColumns[mKeys[0].column].affinity),
                           count > 1 ? toCell(key2, mColumns[mKeys[1].column].affinity) : Cell()};
     if (count == 1 && keys[0].type == Cell::Text && narrows(op, Affinity::Text)) return seekPrefix(op, keys[0].s);
@@ -548,14 +549,13 @@ bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, con
 
 bool RecordsetImpl::seek(QAnyStringView comparison, QStringView key)
 {
-    checkSeek(comparison, 1);
+    const int op = checkSeek(comparison, 1);
     const Affinity affinity = mColumns[mKeys[0].column].affinity;
     // A numeric column compares numeric text as a number: the general road.
     if (affinity == Affinity::Integer || affinity == Affinity::Real || affinity == Affinity::Numeric)
         return seek(comparison, rt::Variant(key.toString()), rt::Variant::missing());
     mEditMode = dbEditNone;
     ensureRows();
-    const int op = int(*comparisonOf(comparison));
     if (narrows(op, affinity)) return seekPrefix(op, key);
     Cell keys[2];
     keys[0].type = Cell::Text;
@@ -648,15 +648,28 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
         Step next{mSteps[d].lo, mSteps[d].lo};
         if (mSteps[d].lo < mSteps[d].hi) {
             // Within rows that share d characters, a row of exactly d comes
-            // first, the others follow by their character d.
-            const auto at = [&](const Row& r) {
-                const QString& s = r.cells[std::size_t(column)].s;
+            // first, the others follow by their character d. The first
+            // three characters are read from the packed prefixes, side by side in memory.
+            const std::vector<quint64>& prefixes = mSet->prefixes;
+            const auto at = [&](qsizetype row) {
+                if (d < 3) {
+                    const int packed = int((prefixes[std::size_t(row)] >> (32 - 16 * d)) & 0xFFFF);
+                    if (packed != 0) return packed;
+                }
+                const QString& s = all[std::size_t(row)].cells[std::size_t(column)].s;
                 return s.size() <= qsizetype(d) ? -1 : int(unit(s[qsizetype(d)].unicode()));
             };
-            const auto begin = all.begin() + mSteps[d].lo, end = all.begin() + mSteps[d].hi;
-            next.lo = std::partition_point(begin, end, [&](const Row& r) { return at(r) < int(u); }) - all.begin();
-            next.hi = std::partition_point(all.begin() + next.lo, end, [&](const Row& r) { return at(r) <= int(u); })
-                - all.begin();
+            // The first row of [from, to) whose character d is not below `limit`.
+            const auto firstFrom = [&](qsizetype from, qsizetype to, int limit) {
+                while (from < to) {
+                    const qsizetype mid = from + (to - from) / 2;
+                    if (at(mid) < limit) from = mid + 1;
+                    else to = mid;
+                }
+                return from;
+            };
+            next.lo = firstFrom(mSteps[d].lo, mSteps[d].hi, int(u));
+            next.hi = firstFrom(next.lo, mSteps[d].hi, int(u) + 1);
         }
         mStepKey.push_back(u);
         mSteps.push_back(next);
@@ -775,6 +788,18 @@ rt::Variant RecordsetImpl::value(int field)
     if (mEditMode != dbEditNone) return mBuffer[field];
     ensureRows();
     return toVariant(current().cells[field], mColumns[field].kind);
+}
+
+QString RecordsetImpl::text(int field)
+{
+    checkOpen();
+    checkField(field);
+    if (mEditMode == dbEditNone) {
+        ensureRows();
+        const Cell& cell = current().cells[std::size_t(field)];
+        if (cell.type == Cell::Text) return cell.s;
+    }
+    return value(field).toString();
 }
 
 void RecordsetImpl::setValue(int field, const rt::Variant& value)
@@ -933,6 +958,7 @@ namespace dao {
 
 QString Field::Name() const { return mRecordset->fieldName(mIndex); }
 rt::Variant Field::Value() const { return mRecordset->value(mIndex); }
+QString Field::Text() const { return mRecordset->text(mIndex); }
 void Field::setValue(const rt::Variant& value) { mRecordset->setValue(mIndex, value); }
 
 Field& Field::operator=(const rt::Variant& value)

@@ -68,6 +68,8 @@ class DAO_EXPORT Field {
 public:
     QString Name() const;
     rt::Variant Value() const;
+    // The value as text, as Value().toString() gives it, read without making a value.
+    QString Text() const;
     void setValue(const rt::Variant& value);
 
     Field(const Field&) = default;

@@ -109,6 +109,7 @@ public:
     int fieldIndex(QAnyStringView name) const;
     QString fieldName(int field) const;
     rt::Variant value(int field);
+    QString text(int field);
     void setValue(int field, const rt::Variant& value);
 
     void addNew();
@@ -143,7 +144,8 @@ private:
     // The rows for a change: copied first when they are shared.
     RowSet& own();
     void setRows(std::shared_ptr<RowSet> set);
-    void checkSeek(QAnyStringView comparison, int count) const;
+    // The comparison of a valid seek.
+    int checkSeek(QAnyStringView comparison, int count) const;
     bool seekCell(int op, int count, const Cell keys[2]);
     bool narrows(int op, Affinity keyAffinity) const;
     bool seekPrefix(int op, QStringView key);

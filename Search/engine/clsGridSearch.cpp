@@ -235,7 +235,7 @@ void clsGrid::Find(int16_t x, int16_t y)
         // Go on while some vocabulary word begins with the path's letters:
         // longer words from the same box first (SIN, then SING).
         if (mtbWordList.SeekText(u">=", word)
-            && S.vocabularyWord->Value().toString().startsWith(word, Qt::CaseInsensitive)) {
+            && S.vocabularyWord->Text().startsWith(word, Qt::CaseInsensitive)) {
             S.board[std::size_t(x)][std::size_t(y)] = u' ';
             blanked = true;
             static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};

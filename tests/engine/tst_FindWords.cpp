@@ -31,6 +31,14 @@ private slots:
 
 private:
     Path path(int16_t i) { return pathOf(*gGrid->mWordTraces.Item(i)); }
+    // Every box in the design and every letter an A, searched down the columns only.
+    void boardOfAs()
+    {
+        w->cboBibleVersion->setListIndex(1);
+        setDirections(*gGrid, {7});
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    }
 
 };
 
@@ -220,10 +228,7 @@ void tst_FindWords::confirmedStopKeepsWords()
 {
     // The player clicks the stop panel as soon as the build yields, and confirms.
     setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
-    w->cboBibleVersion->setListIndex(1); // every letter an A
-    setDirections(*gGrid, {7});
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    boardOfAs();
     QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
     gGrid->SearchStart();
     QCOMPARE(boxes->log().size(), std::size_t(1));
@@ -243,10 +248,7 @@ void tst_FindWords::stoppedBuildIsStored()
 {
     // What a stopped build found is in the file, for any reader, once the build has ended.
     setVocabulary({QStringLiteral("A"), QStringLiteral("aa")});
-    w->cboBibleVersion->setListIndex(1);
-    setDirections(*gGrid, {7});
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    boardOfAs();
     QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
     gGrid->SearchStart();
     QCOMPARE(boxes->log().size(), std::size_t(1));
@@ -303,10 +305,7 @@ void tst_FindWords::failedWritesLeaveTheTableWhole()
 void tst_FindWords::startDuringBuildOrPlay()
 {
     setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
-    w->cboBibleVersion->setListIndex(1);
-    setDirections(*gGrid, {7});
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    boardOfAs();
     // Search pressed again during the build: it asks the build to stop, the
     // player declines, and the one build goes on to its game.
     boxes = std::make_unique<rt::MsgBoxAnswerer>(std::vector<int>{rt::vbNo});

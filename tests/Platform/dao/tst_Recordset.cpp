@@ -477,7 +477,7 @@ void TestRecordset::textSeeksAlongASearch()
         const bool any = at != sorted.end();
         QCOMPARE(rs.SeekText(u">=", key), any);
         QCOMPARE(rs.NoMatch(), !any);
-        if (any) QCOMPARE(rs.Fields("Word").Value().toString(), *at);
+        if (any) QCOMPARE(rs.Fields("Word").Text(), *at);
         const bool equal = any && at->compare(key, Qt::CaseInsensitive) == 0;
         QCOMPARE(rs.SeekText(u"=", key), equal);
         if (equal) QCOMPARE(rs.Fields("Word").Value().toString(), *at);
@@ -604,11 +604,16 @@ void TestRecordset::valueTypes()
     QCOMPARE(rs.Fields("StartTime").Value().type(), rt::Variant::Type::Integer);
     QCOMPARE(rs.Fields("NewScore").Value().type(), rt::Variant::Type::Boolean);
     QCOMPARE(rs.Fields("GameName").Value().type(), rt::Variant::Type::String);
+    // As text, as the values give it.
+    QCOMPARE(rs.Fields("GameName").Text(), QString("g"));
+    QCOMPARE(rs.Fields("Score").Text(), QString("70000"));
+    QCOMPARE(rs.Fields("NewScore").Text(), QString("True"));
     rs.Edit();
     rs.Fields("PlayerName") = rt::Variant(); // Empty writes NULL
     rs.Fields("Score") = "12";                // numeric text into a number field
     rs.Update();
     QVERIFY(rs.Fields("PlayerName").Value().isEmpty());
+    QCOMPARE(rs.Fields("PlayerName").Text(), QString());
     QCOMPARE(rs.Fields("Score").Value().type(), rt::Variant::Type::Long);
     QCOMPARE(rs.Fields(3).Name(), QString("StartTime"));
     QCOMPARE(errorOf([&] { rs.Fields(5); }), int(dao::errItemNotFound));
