@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "Events.h"
+#include "GameClock.h"
 #include "MainWindow.h"
 #include "Text.h"
 #include "clsGrid.h"
@@ -27,10 +28,15 @@ Utilities::_clsMultiTask* clsGrid::MultiTaskObject()
 void clsGrid::SearchStart()
 {
     // A start while a game is played is refused, and one during a build only
-    // asks that build to stop: a second build would reuse its tables.
+    // asks that build to stop: a second build would reuse its tables. The
+    // running build goes on as the game it was.
     if (mbTimerOn) return;
+    const int16_t building = mGameSelected;
     mGameSelected = gdSearch();
-    if (!PrepareGameDisplay()) return;
+    if (!PrepareGameDisplay()) {
+        mGameSelected = building;
+        return;
+    }
     AllowDuplicates = false;
     FindWords();
     if (mWordTraces.Count() == 0) {
@@ -88,11 +94,7 @@ bool clsGrid::PrepareGameDisplay()
     step([&] { gBonus->setPoints(0); });
     step([&] { w.lblScore->setCaption(QStringLiteral("0")); });
     step([&] { w.pnlWordsFound->setFloodPercent(0); });
-    step([&] {
-        QString text;
-        com::check(gTime->SecondsToTime(TimeLimit(), &text));
-        w.lblTime->setCaption(text.right(5));
-    });
+    step([&] { w.lblTime->setCaption(GameClock::Text(TimeLimit())); });
     step([&] { w.lstWordsFound->Clear(); });
     step([&] { w.txtWord->setText(QString()); });
     step([&] { w.pnlTimer->setVisible(true); });
