@@ -7,9 +7,19 @@
 // book-selection window, and prepares each board with the build's own
 // set-up, so that only the search itself is inside the timer.
 //
+// Beside it runs a plain in-memory trie solver of the benchmark's own on the
+// same boards and vocabulary: both must find the same words, in the same
+// order, with the same first paths, and the ratio of their medians tells how
+// far the program's search is from what a solver of its own could do.
+// A board with no box in play is timed as well: what a build costs before
+// any search work.
+//
 //   bench_FindWords [boards [seed]]      defaults: 21 boards, seed 1
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "BenchProgram.h"
@@ -41,6 +51,125 @@ namespace {
 using namespace bench;
 using G = clsGridTestAccess;
 using GG = clsGridGameTestAccess;
+
+// The vocabulary as a trie of capital letters; a word with any other
+// character can never be traced on a board of capitals and is left out.
+class TrieSolver {
+public:
+    explicit TrieSolver(const QStringList& words)
+    {
+        mNodes.emplace_back();
+        for (const QString& word : words) {
+            int node = 0;
+            bool letters = !word.isEmpty();
+            for (QChar c : word) {
+                const char16_t u = c.toUpper().unicode();
+                if (u < u'A' || u > u'Z') {
+                    letters = false;
+                    break;
+                }
+                int& next = mNodes[std::size_t(node)].child[u - u'A'];
+                if (next == 0) {
+                    next = int(mNodes.size());
+                    mNodes.emplace_back(); // may move the nodes: `next` is not used after this
+                }
+                node = mNodes[std::size_t(node)].child[u - u'A'];
+            }
+            if (letters) mNodes[std::size_t(node)].word = true;
+        }
+    }
+
+    // One found word: its letters and its path of boxes (x, y).
+    struct Found {
+        QString word;
+        std::vector<std::pair<int, int>> path;
+        bool operator==(const Found&) const = default;
+    };
+
+    // Every word of the board, each once with its first path: start boxes
+    // column by column, then depth first in the directions' order.
+    std::vector<Found> solve(const std::array<std::array<char16_t, 12>, 12>& board,
+                             const std::array<bool, 9>& directions)
+    {
+        mBoard = board;
+        mDirections = directions;
+        mSeen.assign(mNodes.size(), false);
+        mFound.clear();
+        mLength = 0;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) visit(0, x, y);
+        return std::move(mFound);
+    }
+
+private:
+    struct Node {
+        std::array<int, 26> child{};
+        bool word = false;
+        bool hasChildren() const
+        {
+            return std::any_of(child.begin(), child.end(), [](int c) { return c != 0; });
+        }
+    };
+
+    void visit(int parent, int x, int y)
+    {
+        const char16_t letter = mBoard[std::size_t(x)][std::size_t(y)];
+        if (letter < u'A' || letter > u'Z') return;
+        const int node = mNodes[std::size_t(parent)].child[letter - u'A'];
+        if (node == 0) return;
+        mLetters[std::size_t(mLength)] = letter;
+        mPath[std::size_t(mLength)] = {x, y};
+        ++mLength;
+        if (mNodes[std::size_t(node)].word && !mSeen[std::size_t(node)]) {
+            mSeen[std::size_t(node)] = true;
+            mFound.push_back({QString(reinterpret_cast<const QChar*>(mLetters.data()), mLength),
+                              {mPath.begin(), mPath.begin() + mLength}});
+        }
+        if (mNodes[std::size_t(node)].hasChildren()) {
+            static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
+            static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
+            mBoard[std::size_t(x)][std::size_t(y)] = u' ';
+            for (int n = 1; n <= 8; ++n)
+                if (mDirections[std::size_t(n)]) visit(node, x + dx[n], y + dy[n]);
+            mBoard[std::size_t(x)][std::size_t(y)] = letter;
+        }
+        --mLength;
+    }
+
+    std::vector<Node> mNodes;
+    std::array<std::array<char16_t, 12>, 12> mBoard{};
+    std::array<bool, 9> mDirections{};
+    std::vector<bool> mSeen;
+    std::vector<Found> mFound;
+    std::array<char16_t, 100> mLetters{};
+    std::array<std::pair<int, int>, 100> mPath{};
+    int mLength = 0;
+};
+
+QStringList tableWordList()
+{
+    QStringList words;
+    dao::Recordset rs = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
+    while (!rs.EOF_()) {
+        words.append(rs.Fields("Word").Value().toString());
+        rs.MoveNext();
+    }
+    rs.Close();
+    return words;
+}
+
+// What FindWords found, in the solver's terms.
+std::vector<TrieSolver::Found> foundByFindWords()
+{
+    std::vector<TrieSolver::Found> found;
+    for (int16_t i = 1; i <= gGrid->mWordTraces.Count(); ++i) {
+        const clsWordTrace& trace = *gGrid->mWordTraces.Item(i);
+        TrieSolver::Found f{trace.Word(), {}};
+        for (int16_t k = 1; k <= trace.Index(); ++k) f.path.emplace_back(trace.HistogramX(k), trace.HistogramY(k));
+        found.push_back(std::move(f));
+    }
+    return found;
+}
 
 } // namespace
 
@@ -91,8 +220,13 @@ int main(int argc, char* argv[])
         std::printf("vocabulary: %d words (KJV, all 66 books); board 10x10, 8 directions\n", vocabulary);
         std::fflush(stdout);
 
+        TrieSolver solver(tableWordList());
+        std::array<bool, 9> directions{};
+        for (int16_t n = 1; n <= 8; ++n) directions[std::size_t(n)] = gGrid->GridSearchDirection(n);
+
         rt::seedRandom(seed);
         std::vector<double> times;
+        std::vector<double> solverTimes;
         int32_t fewest = INT32_MAX;
         int32_t most = 0;
         for (int board = 1; board <= boards; ++board) {
@@ -122,7 +256,28 @@ int main(int argc, char* argv[])
             times.push_back(double(ns) / 1e6);
             fewest = std::min(fewest, found);
             most = std::max(most, found);
-            std::printf("board %3d: %10.3f ms  %5d words found\n", board, times.back(), found);
+
+            // The solver on the same letters; its time is the mean of a few
+            // runs, each far shorter than the clock's noise.
+            std::array<std::array<char16_t, 12>, 12> boardLetters{};
+            for (int x = 0; x <= 11; ++x)
+                for (int y = 0; y <= 11; ++y) boardLetters[std::size_t(x)][std::size_t(y)] = u' ';
+            for (int x = 1; x <= 10; ++x)
+                for (int y = 1; y <= 10; ++y) boardLetters[std::size_t(x)][std::size_t(y)] = G::Letters(*gGrid)(x, y).at(0).unicode();
+            const std::vector<TrieSolver::Found> expected = solver.solve(boardLetters, directions);
+            if (expected != foundByFindWords())
+                fail(QStringLiteral("board %1: FindWords and the trie solver disagree (%2 and %3 words, or the "
+                                    "same words in another order or along other paths)")
+                         .arg(board)
+                         .arg(traces)
+                         .arg(expected.size()));
+            constexpr int runs = 20;
+            QElapsedTimer solverTimer;
+            solverTimer.start();
+            for (int run = 0; run < runs; ++run) solver.solve(boardLetters, directions);
+            solverTimes.push_back(double(solverTimer.nsecsElapsed()) / 1e6 / runs);
+            std::printf("board %3d: %10.3f ms  %5d words found  (trie solver %.3f ms)\n", board, times.back(), found,
+                        solverTimes.back());
             std::fflush(stdout);
         }
 
@@ -131,5 +286,25 @@ int main(int argc, char* argv[])
                     boards);
         std::printf("words found per board: %d..%d; vocabulary %d words; build type %s\n", fewest, most, vocabulary,
                     BENCH_BUILD_TYPE);
+        std::printf("trie solver: median %.3f ms per board; the same words and first paths on every board\n",
+                    median(solverTimes));
+        std::printf("ratio to the trie solver: %.1f\n", median(times) / median(solverTimes));
+
+        // No box in play: what the build costs around the search.
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = false;
+        std::vector<double> emptyTimes;
+        for (int run = 0; run < 9; ++run) {
+            G::setGameSelected(*gGrid, gGrid->gdSearch());
+            if (!GG::PrepareGameDisplay(*gGrid)) fail(QStringLiteral("task slot 1 was busy before an empty board"));
+            QElapsedTimer timer;
+            timer.start();
+            gGrid->FindWords();
+            emptyTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+            GG::endTask(*gGrid);
+            if (gGrid->mWordTraces.Count() != 0) fail(QStringLiteral("a board with no box in play found words"));
+        }
+        std::printf("board with no box in play: median %.3f ms (%d runs)\n", median(emptyTimes),
+                    int(emptyTimes.size()));
     });
 }

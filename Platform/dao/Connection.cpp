@@ -107,6 +107,10 @@ void Connection::close()
     mRecordsets.clear();
     for (RecordsetImpl* r : open) r->release();
     mDataVersion = Statement();
+    // Closing gives up a transaction still open, first, so that the file
+    // can be left on its own below.
+    if (!sqlite3_get_autocommit(mDb)) tryPragma("ROLLBACK");
+    mTransactions = 0;
     if (!sqlite3_db_readonly(mDb, "main")) {
         // Leave one self-contained file, without -wal or -shm beside it, so
         // it can be copied, delivered and opened where nothing may be
@@ -188,6 +192,95 @@ void Connection::fail(const QString& what, const QString& source, sqlite3_stmt* 
     raiseEngineError(code, message, what, source);
 }
 
+namespace {
+
+int noteChange(void* changes, int action, const char* first, const char*, const char*, const char*)
+{
+    auto& c = *static_cast<Connection::Changes*>(changes);
+    switch (action) {
+    case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
+        if (first) c.tables.emplace_back(first);
+        break;
+    case SQLITE_READ: case SQLITE_SELECT: case SQLITE_FUNCTION: case SQLITE_RECURSIVE:
+        break;
+    default:
+        c.anything = true;
+        break;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+Statement Connection::prepareWatched(const QString& sql, const QString& what, const QString& source, Changes& changes)
+{
+    // Trigger programs are compiled with the statement, so their writes are seen too.
+    sqlite3_set_authorizer(mDb, &noteChange, &changes);
+    struct Unset {
+        sqlite3* db;
+        ~Unset() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+    } unset{mDb};
+    return prepare(sql, what, source);
+}
+
+void Connection::changed(const Changes& changes)
+{
+    if (changes.anything) bumpEpoch();
+    for (const QByteArray& table : changes.tables)
+        for (const auto& t : mTables)
+            if (sqlite3_stricmp(t->name.constData(), table.constData()) == 0) ++t->value;
+}
+
+void Connection::runFixed(const char* sql, const QString& what)
+{
+    const QString source = QStringLiteral("DAO.Database");
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(mDb, sql, -1, &s, nullptr) != SQLITE_OK) fail(what, source);
+    Statement owner(s);
+    run(s, what, source);
+}
+
+void Connection::beginTransaction()
+{
+    // One the engine gave up and nobody rolled back is gone all the same.
+    if (sqlite3_get_autocommit(mDb)) mTransactions = 0;
+    runFixed("SAVEPOINT dao", QStringLiteral("Couldn't begin a transaction in \"%1\"").arg(mPath));
+    ++mTransactions;
+}
+
+void Connection::commitTransaction()
+{
+    const QString what = QStringLiteral("Couldn't commit the transaction in \"%1\"").arg(mPath);
+    if (mTransactions == 0)
+        rt::raise(errNoTransaction, QStringLiteral("DAO.Database"),
+                  QStringLiteral("%1: no transaction was begun.").arg(what));
+    // The engine rolled the whole transaction back after an error; the
+    // caller's Rollback closes it.
+    if (sqlite3_get_autocommit(mDb))
+        rt::raise(errEngine, QStringLiteral("DAO.Database"),
+                  QStringLiteral("%1: the engine gave it up after an earlier error, and its changes are "
+                                 "undone.").arg(what));
+    runFixed("RELEASE dao", what);
+    --mTransactions;
+}
+
+void Connection::rollbackTransaction()
+{
+    const QString what = QStringLiteral("Couldn't roll back the transaction in \"%1\"").arg(mPath);
+    if (mTransactions == 0)
+        rt::raise(errNoTransaction, QStringLiteral("DAO.Database"),
+                  QStringLiteral("%1: no transaction was begun.").arg(what));
+    // Rows in memory are read again.
+    bumpEpoch();
+    if (sqlite3_get_autocommit(mDb)) {
+        mTransactions = 0; // undone already by the engine
+        return;
+    }
+    runFixed("ROLLBACK TO dao", what);
+    runFixed("RELEASE dao", what);
+    --mTransactions;
+}
+
 bool Connection::findObject(const QString& name, QString& exactName, QString& type)
 {
     const QString what = QStringLiteral("Couldn't read the tables of \"%1\"").arg(mPath);
@@ -210,7 +303,7 @@ TableVersion* Connection::tableVersion(const QString& table)
     const QByteArray name = table.toUtf8();
     for (const auto& t : mTables)
         if (sqlite3_stricmp(t->name.constData(), name.constData()) == 0) return t.get();
-    mTables.push_back(std::make_unique<TableVersion>(TableVersion{name, 0}));
+    mTables.push_back(std::make_unique<TableVersion>(TableVersion{name, 0, nullptr}));
     return mTables.back().get();
 }
 

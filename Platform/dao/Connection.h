@@ -16,6 +16,7 @@ namespace rt { class Variant; }
 namespace dao::detail {
 
 class RecordsetImpl;
+struct CachedRows;
 
 // A prepared statement, finalized with its owner.
 class Statement {
@@ -39,6 +40,8 @@ private:
 struct TableVersion {
     QByteArray name; // UTF-8, as SQLite reports it
     quint64 value = 0;
+    // The rows last read from the table by a table recordset.
+    std::shared_ptr<CachedRows> rows;
 };
 
 class Connection {
@@ -75,10 +78,26 @@ public:
     // without regard to case; false when there is none.
     bool findObject(const QString& name, QString& exactName, QString& type);
 
-    // Bumped by every statement run through Execute, which may change any table.
+    // Prepares a statement for Execute and notes what it may change: the
+    // tables it writes rows of, or anything (a schema change, a transaction
+    // statement, a pragma).
+    struct Changes {
+        std::vector<QByteArray> tables;
+        bool anything = false;
+    };
+    Statement prepareWatched(const QString& sql, const QString& what, const QString& source, Changes& changes);
+    // Counts the changes as made: the tables' counters, or the epoch.
+    void changed(const Changes& changes);
+
+    // Bumped by every change that may touch any table.
     quint64 epoch() const { return mEpoch; }
     void bumpEpoch() { ++mEpoch; }
     TableVersion* tableVersion(const QString& table);
+
+    // Transactions, nested as savepoints (see Database::BeginTrans).
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
     // Changes when another connection commits to the file.
     unsigned externalVersion();
 
@@ -92,7 +111,10 @@ private:
 
     sqlite3* mDb = nullptr;
     QString mPath;
+    void runFixed(const char* sql, const QString& what);
+
     quint64 mEpoch = 0;
+    int mTransactions = 0; // the depth of BeginTrans
     std::vector<std::unique_ptr<TableVersion>> mTables;
     std::vector<RecordsetImpl*> mRecordsets;
     Statement mDataVersion;

@@ -18,6 +18,7 @@ enum ErrorNumber : int32_t {
     errFileNotFound = 3024,      // OpenDatabase or CompactDatabase of a file that does not exist
     errDiskFull = 3026,
     errReadOnly = 3027,          // a write to a read-only file or a read-only recordset
+    errNoTransaction = 3034,     // CommitTrans or Rollback without BeginTrans
     errDiskIO = 3043,            // an input/output error of the file
     errNotADatabase = 3049,      // the file is not a database, or it is damaged
     errCantOpen = 3051,          // the file (or its journal) cannot be opened

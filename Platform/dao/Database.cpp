@@ -52,10 +52,11 @@ void Database::Execute(const QString& sql, const QList<rt::Variant>& parameters,
 {
     detail::Connection& c = connection();
     const QString what = QStringLiteral("Statement \"%1\" failed").arg(sql);
-    detail::Statement s = c.prepare(detail::translateJet(sql), what, databaseSource());
+    detail::Connection::Changes changes;
+    detail::Statement s = c.prepareWatched(detail::translateJet(sql), what, databaseSource(), changes);
     detail::Connection::bind(s.get(), parameters, what, databaseSource());
-    // Any table may change: table recordsets read theirs again when next used.
-    c.bumpEpoch();
+    // The tables it writes: their table recordsets read them again when next used.
+    c.changed(changes);
     c.run(s.get(), what, databaseSource());
 }
 
@@ -80,6 +81,12 @@ Recordset Database::OpenRecordset(const QString& source, int type, const QList<r
                   QStringLiteral("%1 is not a recordset type (opening \"%2\").").arg(type).arg(source));
     }
 }
+
+void Database::BeginTrans() { connection().beginTransaction(); }
+
+void Database::CommitTrans() { connection().commitTransaction(); }
+
+void Database::Rollback() { connection().rollbackTransaction(); }
 
 void Database::CreateIndex(const QString& table, const QString& indexName, const QString& field)
 {

@@ -4,8 +4,8 @@
 // raises 91). Obtain one from OpenDatabase or CreateDatabase (DBEngine.h).
 //
 // The file is kept in SQLite's write-ahead-log mode with synchronous NORMAL
-// while open, so each change is committed at once, cheaply, and a killed
-// program leaves a consistent file. Close folds the log back and returns the
+// while open, so each change outside a transaction is committed at once,
+// cheaply, and a killed program leaves a consistent file. Close folds the log back and returns the
 // file to a single self-contained file (no -wal or -shm beside it).
 //
 // Indexes: SQLite names indexes per file, while the original named them per
@@ -61,6 +61,19 @@ public:
     // name opened as a query set reads the whole table. Raises 3078 for
     // dbOpenTable on a name that is no table.
     Recordset OpenRecordset(const QString& source, int type = 0, const QList<rt::Variant>& parameters = {});
+
+    // A transaction: the changes from BeginTrans on are kept by CommitTrans
+    // or undone by Rollback, all of them together; a program killed before
+    // the commit leaves the file as it was. Transactions nest (the inner
+    // commit keeps its changes for the outer one to commit or undo). Commit
+    // and rollback without a transaction raise 3034. A commit that fails
+    // raises and leaves the transaction to a Rollback; when the engine itself
+    // gave the transaction up after an error (a full disk, say) its changes
+    // are undone already, the commit raises 3000 and the Rollback only
+    // closes it. Close undoes an open one.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
 
     // A non-unique, non-primary index on one field; raises 3284 when the
     // table has an index of that name already, 3078 and 3265 for a missing

@@ -15,23 +15,32 @@ namespace dao::detail {
 
 namespace {
 
+enum class Comparison { Equal, GreaterOrEqual, Greater, LessOrEqual, Less };
+
+std::optional<Comparison> comparisonOf(QAnyStringView text)
+{
+    // Character by character: each seek of the board search reads it.
+    const qsizetype n = text.size();
+    if (n < 1 || n > 2) return std::nullopt;
+    const char16_t first = text.front().unicode();
+    const char16_t second = n == 2 ? text.back().unicode() : u'\0';
+    if (n == 1) {
+        if (first == u'=') return Comparison::Equal;
+        if (first == u'>') return Comparison::Greater;
+        if (first == u'<') return Comparison::Less;
+    } else if (second == u'=') {
+        if (first == u'>') return Comparison::GreaterOrEqual;
+        if (first == u'<') return Comparison::LessOrEqual;
+    }
+    return std::nullopt;
+}
+
 const QString& recordsetSource()
 {
     static const QString s = QStringLiteral("DAO.Recordset");
     return s;
 }
 
-enum class Comparison { Equal, GreaterOrEqual, Greater, LessOrEqual, Less };
-
-std::optional<Comparison> comparisonOf(QAnyStringView text)
-{
-    if (text == u"=") return Comparison::Equal;
-    if (text == u">=") return Comparison::GreaterOrEqual;
-    if (text == u">") return Comparison::Greater;
-    if (text == u"<=") return Comparison::LessOrEqual;
-    if (text == u"<") return Comparison::Less;
-    return std::nullopt;
-}
 
 std::optional<Collation> collationOf(const QString& name)
 {
@@ -80,7 +89,16 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openTable(std::shared_ptr<Connecti
     r->mName = table;
     r->mTable = table;
     r->mVersion = r->mConnection->tableVersion(table);
-    r->load();
+    const unsigned external = r->mConnection->externalVersion();
+    if (r->cacheFresh(external) && r->mVersion->rows->stored) {
+        r->mColumns = r->mVersion->rows->columns;
+        r->setRows(r->mVersion->rows->stored);
+        r->stamp();
+        r->mStampExternal = external;
+        r->mRead = true;
+    } else {
+        r->load();
+    }
     return r;
 }
 
@@ -97,6 +115,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openQuery(std::shared_ptr<Connecti
     // The statement as given, for its errors; a dynaset then reads the rowids too when it can.
     Statement s = r->mConnection->prepare(native, what, recordsetSource());
     bool writable = false;
+    RowSet& set = r->own();
     if (type == dbOpenDynaset) {
         if (const auto withRowid = selectWithRowid(native)) {
             Statement w = r->mConnection->tryPrepare(*withRowid);
@@ -112,7 +131,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openQuery(std::shared_ptr<Connecti
     Connection::bind(s.get(), parameters, what, recordsetSource());
     r->readColumns(s.get(), writable ? 1 : 0);
     int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) r->mRows.push_back(r->readRow(s.get(), writable));
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) set.rows.push_back(r->readRow(s.get(), writable));
     if (rc != SQLITE_DONE) r->mConnection->fail(what, recordsetSource(), s.get());
     return r;
 }
@@ -126,7 +145,8 @@ void RecordsetImpl::release()
     mReread = Statement();
     mDelete = Statement();
     mWrites.clear();
-    mRows.clear();
+    mSet = std::make_shared<RowSet>();
+    mSteps.clear();
     mBuffer.clear();
     mEditMode = dbEditNone;
 }
@@ -172,8 +192,8 @@ const Row& RecordsetImpl::current() const
     if (mDeleted)
         rt::raise(errRecordDeleted, recordsetSource(),
                   QStringLiteral("The current record of %1 was deleted.").arg(describe()));
-    if (mPos < 0 || mPos >= qsizetype(mRows.size())) raiseNoCurrent();
-    return mRows[mPos];
+    if (mPos < 0 || mPos >= qsizetype(rows().size())) raiseNoCurrent();
+    return rows()[std::size_t(mPos)];
 }
 
 QString RecordsetImpl::describe() const
@@ -196,6 +216,48 @@ void RecordsetImpl::stamp()
     mLoaded = true;
     mStampEpoch = mConnection->epoch();
     mStampVersion = mVersion->value;
+}
+
+bool RecordsetImpl::cacheFresh(unsigned external) const
+{
+    const CachedRows* c = mVersion->rows.get();
+    return c && c->epoch == mConnection->epoch() && c->version == mVersion->value && c->external == external;
+}
+
+void RecordsetImpl::remember(unsigned external)
+{
+    if (!cacheFresh(external)) {
+        auto c = std::make_shared<CachedRows>();
+        c->epoch = mConnection->epoch();
+        c->version = mVersion->value;
+        c->external = external;
+        c->columns = mColumns;
+        mVersion->rows = std::move(c);
+    }
+    CachedRows& c = *mVersion->rows;
+    if (mKeys.empty()) {
+        c.stored = mSet;
+        return;
+    }
+    for (auto& [keys, set] : c.ordered)
+        if (keys == mKeys) {
+            set = mSet;
+            return;
+        }
+    c.ordered.emplace_back(mKeys, mSet);
+}
+
+RowSet& RecordsetImpl::own()
+{
+    if (mSet.use_count() > 1) mSet = std::make_shared<RowSet>(*mSet);
+    mSteps.clear();
+    return *mSet;
+}
+
+void RecordsetImpl::setRows(std::shared_ptr<RowSet> set)
+{
+    mSet = std::move(set);
+    mSteps.clear();
 }
 
 void RecordsetImpl::ensureRows()
@@ -236,11 +298,11 @@ Row RecordsetImpl::readRow(sqlite3_stmt* statement, bool withRowid) const
 
 void RecordsetImpl::load()
 {
-    const bool reloading = bool(mLoad);
-    const qsizetype oldCount = qsizetype(mRows.size());
+    const bool reloading = mRead;
+    const qsizetype oldCount = qsizetype(rows().size());
     const bool hadCurrent = reloading && !mDeleted && mPos >= 0 && mPos < oldCount;
     const bool atEnd = reloading && !mDeleted && mPos >= oldCount;
-    const Row previous = hadCurrent ? mRows[mPos] : mDeletedRow;
+    const Row previous = hadCurrent ? rows()[std::size_t(mPos)] : mDeletedRow;
 
     const QString what = QStringLiteral("Couldn't read table \"%1\"").arg(mTable);
     const unsigned external = mConnection->externalVersion();
@@ -249,24 +311,26 @@ void RecordsetImpl::load()
                                      recordsetSource());
         readColumns(mLoad.get(), 1);
     }
-    std::vector<Row> rows;
+    auto set = std::make_shared<RowSet>();
     int rc;
-    while ((rc = sqlite3_step(mLoad.get())) == SQLITE_ROW) rows.push_back(readRow(mLoad.get(), true));
+    while ((rc = sqlite3_step(mLoad.get())) == SQLITE_ROW) set->rows.push_back(readRow(mLoad.get(), true));
     if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), mLoad.get());
     sqlite3_reset(mLoad.get());
 
-    mRows = std::move(rows);
+    setRows(std::move(set));
     sortRows();
     stamp();
     mStampExternal = external;
+    mRead = true;
+    remember(external);
 
     // The current record stays current; one that has gone leaves the
     // position just after the place it had.
     if (hadCurrent) {
-        const auto it = std::find_if(mRows.begin(), mRows.end(),
+        const auto it = std::find_if(rows().begin(), rows().end(),
                                      [&](const Row& r) { return r.rowid == previous.rowid; });
-        if (it != mRows.end()) {
-            mPos = it - mRows.begin();
+        if (it != rows().end()) {
+            mPos = it - rows().begin();
         } else {
             mDeleted = true;
             mDeletedRow = previous;
@@ -275,7 +339,7 @@ void RecordsetImpl::load()
     } else if (mDeleted) {
         mPos = upperBound(mDeletedRow);
     } else if (atEnd) {
-        mPos = qsizetype(mRows.size());
+        mPos = qsizetype(rows().size());
     }
 }
 
@@ -290,20 +354,21 @@ bool RecordsetImpl::rowLess(const Row& a, const Row& b) const
 
 qsizetype RecordsetImpl::upperBound(const Row& row) const
 {
-    return std::upper_bound(mRows.begin(), mRows.end(), row,
+    return std::upper_bound(rows().begin(), rows().end(), row,
                             [this](const Row& a, const Row& b) { return rowLess(a, b); })
-        - mRows.begin();
+        - rows().begin();
 }
 
 void RecordsetImpl::placeRow(Row row, bool replacing)
 {
     if (!isTable()) {
         // A dynaset keeps its order; rows it adds come at its end.
+        RowSet& set = own();
         if (replacing) {
-            mRows[mPos] = std::move(row);
+            set.rows[std::size_t(mPos)] = std::move(row);
         } else {
-            if (!mDeleted && mPos == qsizetype(mRows.size())) ++mPos;
-            mRows.push_back(std::move(row));
+            if (!mDeleted && mPos == qsizetype(set.rows.size())) ++mPos;
+            set.rows.push_back(std::move(row));
         }
         return;
     }
@@ -328,23 +393,26 @@ quint64 RecordsetImpl::prefixOf(const Row& row) const
 
 void RecordsetImpl::sortRows()
 {
-    std::sort(mRows.begin(), mRows.end(), [this](const Row& a, const Row& b) { return rowLess(a, b); });
-    mPrefixes.clear();
+    RowSet& set = own();
+    std::sort(set.rows.begin(), set.rows.end(), [this](const Row& a, const Row& b) { return rowLess(a, b); });
+    set.prefixes.clear();
     if (mKeys.empty()) return;
-    mPrefixes.reserve(mRows.size());
-    for (const Row& r : mRows) mPrefixes.push_back(prefixOf(r));
+    set.prefixes.reserve(set.rows.size());
+    for (const Row& r : set.rows) set.prefixes.push_back(prefixOf(r));
 }
 
 void RecordsetImpl::insertRow(qsizetype at, Row row)
 {
-    if (!mKeys.empty()) mPrefixes.insert(mPrefixes.begin() + at, prefixOf(row));
-    mRows.insert(mRows.begin() + at, std::move(row));
+    RowSet& set = own();
+    if (!mKeys.empty()) set.prefixes.insert(set.prefixes.begin() + at, prefixOf(row));
+    set.rows.insert(set.rows.begin() + at, std::move(row));
 }
 
 void RecordsetImpl::eraseRow(qsizetype at)
 {
-    if (!mKeys.empty()) mPrefixes.erase(mPrefixes.begin() + at);
-    mRows.erase(mRows.begin() + at);
+    RowSet& set = own();
+    if (!mKeys.empty()) set.prefixes.erase(set.prefixes.begin() + at);
+    set.rows.erase(set.rows.begin() + at);
 }
 
 std::optional<Row> RecordsetImpl::reread(qint64 rowid)
@@ -430,12 +498,26 @@ void RecordsetImpl::setIndex(const QString& name)
     ensureRows();
     mKeys = std::move(keys);
     mIndexName = name;
-    sortRows();
+    // Rows read and put in this order by a recordset before, while the table
+    // is unchanged, are taken as they are.
+    std::shared_ptr<RowSet> sorted;
+    if (cacheFresh(mStampExternal) && fresh()) {
+        const CachedRows& c = *mVersion->rows;
+        if (mKeys.empty()) sorted = c.stored;
+        for (const auto& [k, set] : c.ordered)
+            if (!mKeys.empty() && k == mKeys) sorted = set;
+    }
+    if (sorted) {
+        setRows(std::move(sorted));
+    } else {
+        sortRows();
+        if (fresh()) remember(mStampExternal);
+    }
     mPos = 0;
     mDeleted = false;
 }
 
-bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
+int RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
 {
     checkOpen();
     if (!isTable())
@@ -445,17 +527,53 @@ bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, con
         rt::raise(errNoCurrentIndex, recordsetSource(),
                   QStringLiteral("Seek on table \"%1\" needs an index: set Index first.").arg(mTable));
     const auto op = comparisonOf(comparison);
-    const int count = key1.isMissing() ? 0 : (key2.isMissing() ? 1 : 2);
     if (!op || count == 0 || count > int(mKeys.size()))
         rt::raise(errInvalidArgument, recordsetSource(),
                   QStringLiteral("Seek on index \"%1\" of table \"%2\" needs a comparison (=, >=, >, <=, <) and "
                                  "one key for each of at most %3 field(s).")
                       .arg(mIndexName, mTable).arg(mKeys.size()));
+    return int(*op);
+}
+
+bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
+{
+    const int count = key1.isMissing() ? 0 : (key2.isMissing() ? 1 : 2);
+    const int op = checkSeek(comparison, count);
     mEditMode = dbEditNone;
     ensureRows();
-
     const Cell keys[2] = {toCell(key1, mColumns[mKeys[0].column].affinity),
                           count > 1 ? toCell(key2, mColumns[mKeys[1].column].affinity) : Cell()};
+    if (count == 1 && keys[0].type == Cell::Text && narrows(op, Affinity::Text)) return seekPrefix(op, keys[0].s);
+    return seekCell(op, count, keys);
+}
+
+bool RecordsetImpl::seek(QAnyStringView comparison, QStringView key)
+{
+    const int op = checkSeek(comparison, 1);
+    const Affinity affinity = mColumns[mKeys[0].column].affinity;
+    // A numeric column compares numeric text as a number: the general road.
+    if (affinity == Affinity::Integer || affinity == Affinity::Real || affinity == Affinity::Numeric)
+        return seek(comparison, rt::Variant(key.toString()), rt::Variant::missing());
+    mEditMode = dbEditNone;
+    ensureRows();
+    if (narrows(op, affinity)) return seekPrefix(op, key);
+    Cell keys[2];
+    keys[0].type = Cell::Text;
+    keys[0].s = key.toString();
+    return seekCell(op, 1, keys);
+}
+
+bool RecordsetImpl::found(qsizetype at)
+{
+    const qsizetype n = qsizetype(rows().size());
+    mNoMatch = at < 0 || at >= n;
+    mPos = mNoMatch ? n : at;
+    mDeleted = false;
+    return !mNoMatch;
+}
+
+bool RecordsetImpl::seekCell(int op, int count, const Cell keys[2])
+{
     // The order of a row against the keys, in index order.
     const auto order = [&](const Row& row) {
         for (int k = 0; k < count; ++k) {
@@ -467,24 +585,25 @@ bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, con
     };
     // The rows whose first key field has the key's prefix; those before
     // them come before the key, those after them after it.
+    const std::vector<quint64>& prefixes = mSet->prefixes;
     quint64 prefix = keyPrefix(keys[0], mKeys[0].collation);
     if (mKeys[0].descending) prefix = ~prefix;
-    const auto lo = std::lower_bound(mPrefixes.begin(), mPrefixes.end(), prefix) - mPrefixes.begin();
-    const auto hi = std::upper_bound(mPrefixes.begin() + lo, mPrefixes.end(), prefix) - mPrefixes.begin();
+    const auto lo = std::lower_bound(prefixes.begin(), prefixes.end(), prefix) - prefixes.begin();
+    const auto hi = std::upper_bound(prefixes.begin() + lo, prefixes.end(), prefix) - prefixes.begin();
     const auto firstNotBefore = [&] {
-        return std::partition_point(mRows.begin() + lo, mRows.begin() + hi, [&](const Row& r) { return order(r) < 0; })
-            - mRows.begin();
+        return std::partition_point(rows().begin() + lo, rows().begin() + hi, [&](const Row& r) { return order(r) < 0; })
+            - rows().begin();
     };
     const auto firstAfter = [&] {
-        return std::partition_point(mRows.begin() + lo, mRows.begin() + hi, [&](const Row& r) { return order(r) <= 0; })
-            - mRows.begin();
+        return std::partition_point(rows().begin() + lo, rows().begin() + hi, [&](const Row& r) { return order(r) <= 0; })
+            - rows().begin();
     };
-    const qsizetype n = qsizetype(mRows.size());
+    const qsizetype n = qsizetype(rows().size());
     qsizetype at = -1;
-    switch (*op) {
+    switch (Comparison(op)) {
     case Comparison::Equal: {
         const qsizetype p = firstNotBefore();
-        if (p < n && order(mRows[p]) == 0) at = p;
+        if (p < n && order(rows()[std::size_t(p)]) == 0) at = p;
         break;
     }
     case Comparison::GreaterOrEqual: at = firstNotBefore(); break;
@@ -492,10 +611,75 @@ bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, con
     case Comparison::LessOrEqual: at = firstAfter() - 1; break;
     case Comparison::Less: at = firstNotBefore() - 1; break;
     }
-    mNoMatch = at < 0 || at >= n;
-    mPos = mNoMatch ? n : at;
-    mDeleted = false;
-    return !mNoMatch;
+    return found(at);
+}
+
+bool RecordsetImpl::narrows(int op, Affinity keyAffinity) const
+{
+    const IndexKey& first = mKeys.front();
+    return (Comparison(op) == Comparison::Equal || Comparison(op) == Comparison::GreaterOrEqual)
+        && !first.descending && first.collation != Collation::RTrim && keyAffinity != Affinity::Integer
+        && keyAffinity != Affinity::Real && keyAffinity != Affinity::Numeric;
+}
+
+bool RecordsetImpl::seekPrefix(int op, QStringView key)
+{
+    using namespace internal;
+    const std::vector<Row>& all = rows();
+    const int column = mKeys.front().column;
+    const bool fold = mKeys.front().collation == Collation::NoCase;
+    const auto unit = [fold](char16_t u) { return codePointOrder(fold ? foldAscii(u) : u); };
+    if (mSteps.empty()) {
+        // The text rows: after NULL and numbers, before blobs.
+        const std::vector<quint64>& prefixes = mSet->prefixes;
+        const quint64 text = quint64(rank(Cell::Text)) << 62, blob = quint64(rank(Cell::Blob)) << 62;
+        mSteps.push_back({std::lower_bound(prefixes.begin(), prefixes.end(), text) - prefixes.begin(),
+                          std::lower_bound(prefixes.begin(), prefixes.end(), blob) - prefixes.begin()});
+        mStepKey.clear();
+    }
+    // Keep the steps of the leading part this key shares with the last one.
+    std::size_t d = 0;
+    const std::size_t shared = std::min<std::size_t>(mStepKey.size(), std::size_t(key.size()));
+    while (d < shared && mStepKey[d] == unit(key[qsizetype(d)].unicode())) ++d;
+    mStepKey.resize(d);
+    mSteps.resize(d + 1);
+    for (; d < std::size_t(key.size()); ++d) {
+        const char16_t u = unit(key[qsizetype(d)].unicode());
+        Step next{mSteps[d].lo, mSteps[d].lo};
+        if (mSteps[d].lo < mSteps[d].hi) {
+            // Within rows that share d characters, a row of exactly d comes
+            // first, the others follow by their character d. The first
+            // three characters are read from the packed prefixes, side by side in memory.
+            const std::vector<quint64>& prefixes = mSet->prefixes;
+            const auto at = [&](qsizetype row) {
+                if (d < 3) {
+                    const int packed = int((prefixes[std::size_t(row)] >> (32 - 16 * d)) & 0xFFFF);
+                    if (packed != 0) return packed;
+                }
+                const QString& s = all[std::size_t(row)].cells[std::size_t(column)].s;
+                return s.size() <= qsizetype(d) ? -1 : int(unit(s[qsizetype(d)].unicode()));
+            };
+            // The first row of [from, to) whose character d is not below `limit`.
+            const auto firstFrom = [&](qsizetype from, qsizetype to, int limit) {
+                while (from < to) {
+                    const qsizetype mid = from + (to - from) / 2;
+                    if (at(mid) < limit) from = mid + 1;
+                    else to = mid;
+                }
+                return from;
+            };
+            next.lo = firstFrom(mSteps[d].lo, mSteps[d].hi, int(u));
+            next.hi = firstFrom(next.lo, mSteps[d].hi, int(u) + 1);
+        }
+        mStepKey.push_back(u);
+        mSteps.push_back(next);
+    }
+    const Step& rowsOfKey = mSteps.back();
+    if (Comparison(op) == Comparison::GreaterOrEqual) return found(rowsOfKey.lo);
+    // The first row that begins with the key is the key itself when it is no longer.
+    const bool equal = rowsOfKey.lo < rowsOfKey.hi
+        && all[std::size_t(rowsOfKey.lo)].cells[std::size_t(column)].s.size() == key.size();
+    return found(equal ? rowsOfKey.lo : -1);
 }
 
 bool RecordsetImpl::noMatch() const
@@ -512,7 +696,7 @@ void RecordsetImpl::moveFirst()
     checkBackwards();
     mEditMode = dbEditNone;
     ensureRowsChecked();
-    if (mRows.empty()) raiseNoCurrent();
+    if (rows().empty()) raiseNoCurrent();
     mPos = 0;
     mDeleted = false;
 }
@@ -523,8 +707,8 @@ void RecordsetImpl::moveLast()
     checkBackwards();
     mEditMode = dbEditNone;
     ensureRowsChecked();
-    if (mRows.empty()) raiseNoCurrent();
-    mPos = qsizetype(mRows.size()) - 1;
+    if (rows().empty()) raiseNoCurrent();
+    mPos = qsizetype(rows().size()) - 1;
     mDeleted = false;
 }
 
@@ -537,7 +721,7 @@ void RecordsetImpl::moveNext()
         mDeleted = false;
         return;
     }
-    if (mPos >= qsizetype(mRows.size())) raiseNoCurrent();
+    if (mPos >= qsizetype(rows().size())) raiseNoCurrent();
     ++mPos;
 }
 
@@ -552,7 +736,7 @@ void RecordsetImpl::movePrevious()
         --mPos;
         return;
     }
-    if (mPos < 0 || mRows.empty()) raiseNoCurrent();
+    if (mPos < 0 || rows().empty()) raiseNoCurrent();
     --mPos;
 }
 
@@ -560,21 +744,21 @@ bool RecordsetImpl::bof()
 {
     checkOpen();
     ensureRows();
-    return !mDeleted && (mPos < 0 || mRows.empty());
+    return !mDeleted && (mPos < 0 || rows().empty());
 }
 
 bool RecordsetImpl::eof()
 {
     checkOpen();
     ensureRows();
-    return !mDeleted && (mPos >= qsizetype(mRows.size()) || mRows.empty());
+    return !mDeleted && (mPos >= qsizetype(rows().size()) || rows().empty());
 }
 
 int32_t RecordsetImpl::recordCount()
 {
     checkOpen();
     ensureRows();
-    return int32_t(mRows.size());
+    return int32_t(rows().size());
 }
 
 // --- fields -----------------------------------------------------------------------
@@ -604,6 +788,18 @@ rt::Variant RecordsetImpl::value(int field)
     if (mEditMode != dbEditNone) return mBuffer[field];
     ensureRows();
     return toVariant(current().cells[field], mColumns[field].kind);
+}
+
+QString RecordsetImpl::text(int field)
+{
+    checkOpen();
+    checkField(field);
+    if (mEditMode == dbEditNone) {
+        ensureRows();
+        const Cell& cell = current().cells[std::size_t(field)];
+        if (cell.type == Cell::Text) return cell.s;
+    }
+    return value(field).toString();
 }
 
 void RecordsetImpl::setValue(int field, const rt::Variant& value)
@@ -719,7 +915,7 @@ void RecordsetImpl::update()
     // the table since they were read; otherwise they are read again when
     // next needed.
     if (isTable() && !(wasFresh && mVersion->value == before + 1)) return;
-    if (!adding && (mDeleted || mPos < 0 || mPos >= qsizetype(mRows.size()) || mRows[mPos].rowid != rowid)) {
+    if (!adding && (mDeleted || mPos < 0 || mPos >= qsizetype(rows().size()) || rows()[std::size_t(mPos)].rowid != rowid)) {
         mLoaded = false;
         return;
     }
@@ -748,7 +944,7 @@ void RecordsetImpl::deleteCurrent()
     mConnection->run(mDelete.get(), what, recordsetSource());
     // Anything beyond the one row (a trigger) is seen when the table is read again.
     if (isTable() && mVersion->value != before + 1) return;
-    mDeletedRow = std::move(mRows[mPos]);
+    mDeletedRow = rows()[std::size_t(mPos)];
     eraseRow(mPos);
     mDeleted = true;
     if (isTable()) stamp();
@@ -762,6 +958,7 @@ namespace dao {
 
 QString Field::Name() const { return mRecordset->fieldName(mIndex); }
 rt::Variant Field::Value() const { return mRecordset->value(mIndex); }
+QString Field::Text() const { return mRecordset->text(mIndex); }
 void Field::setValue(const rt::Variant& value) { mRecordset->setValue(mIndex, value); }
 
 Field& Field::operator=(const rt::Variant& value)
@@ -796,6 +993,8 @@ bool Recordset::Seek(QAnyStringView comparison, const rt::Variant& key1, const r
 {
     return impl().seek(comparison, key1, key2);
 }
+
+bool Recordset::SeekText(QAnyStringView comparison, QStringView key) { return impl().seek(comparison, key); }
 
 bool Recordset::NoMatch() const { return impl().noMatch(); }
 void Recordset::MoveFirst() { impl().moveFirst(); }

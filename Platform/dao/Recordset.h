@@ -17,7 +17,9 @@
 //   field only. Text compares as the index does (COLLATE NOCASE: without
 //   regard to ASCII case). NoMatch tells the result; after a failed seek there
 //   is no current record (EOF is true). The moves after a seek go on in index
-//   order.
+//   order. A seek for a text key that extends or shortens the last one costs
+//   next to nothing; the rows of a table that another table recordset read
+//   and ordered while the table was unchanged are not read again.
 // - RecordCount is the full number of rows for every type (no MoveLast needed).
 // - A forward-only recordset offers MoveNext only (the other moves raise 3251).
 // - A dynaset is updatable when its query is a plain SELECT from one table
@@ -66,6 +68,8 @@ class DAO_EXPORT Field {
 public:
     QString Name() const;
     rt::Variant Value() const;
+    // The value as text, as Value().toString() gives it, read without making a value.
+    QString Text() const;
     void setValue(const rt::Variant& value);
 
     Field(const Field&) = default;
@@ -94,6 +98,9 @@ public:
     void setIndex(const QString& indexName); // raises 3800 for no such index, 3251 unless a table
     bool Seek(QAnyStringView comparison, const rt::Variant& key1,
               const rt::Variant& key2 = rt::Variant::missing()); // returns !NoMatch()
+    // The seek for one text key given as characters: the same result, and
+    // no value is made of the key (the hot path of the board search).
+    bool SeekText(QAnyStringView comparison, QStringView key);
     bool NoMatch() const;
 
     void MoveFirst();

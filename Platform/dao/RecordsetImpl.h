@@ -10,6 +10,17 @@
 // is a binary search in the order of the chosen index, made with the index's
 // own collation.
 //
+// The rows a table recordset reads, in stored order and in the order of each
+// index chosen, are kept with the table's change counters: another table
+// recordset of the connection opened on the table while it is unchanged
+// shares them instead of reading and sorting the table again. A recordset
+// copies shared rows before its first change to them.
+//
+// A seek for a text key on a text index first narrows the rows down letter
+// by letter: the rows that begin with each leading part of the key are kept
+// from the last seek, so a seek for a key that extends or shortens the last
+// one by a letter costs one small search, or none.
+//
 // A query recordset reads all its rows when opened; its own edits, additions
 // (at the end) and deletions are applied to them as DAO's dynasets do.
 #include <QAnyStringView>
@@ -42,6 +53,24 @@ struct IndexKey {
     int column = 0;
     Collation collation = Collation::Binary;
     bool descending = false;
+    bool operator==(const IndexKey&) const = default;
+};
+
+// Rows in a recordset's order and, while there is an index, the keyPrefix of
+// each row's first key field.
+struct RowSet {
+    std::vector<Row> rows;
+    std::vector<quint64> prefixes;
+};
+
+// What the table recordsets of a connection read from one table, valid while
+// the counters it was read at still hold.
+struct CachedRows {
+    quint64 epoch = 0, version = 0;
+    unsigned external = 0;
+    std::vector<Column> columns;
+    std::shared_ptr<RowSet> stored; // stored order, when read
+    std::vector<std::pair<std::vector<IndexKey>, std::shared_ptr<RowSet>>> ordered;
 };
 
 class RecordsetImpl {
@@ -65,6 +94,7 @@ public:
     QString index() const;
     void setIndex(const QString& name);
     bool seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2);
+    bool seek(QAnyStringView comparison, QStringView key);
     bool noMatch() const;
 
     void moveFirst();
@@ -79,6 +109,7 @@ public:
     int fieldIndex(QAnyStringView name) const;
     QString fieldName(int field) const;
     rt::Variant value(int field);
+    QString text(int field);
     void setValue(int field, const rt::Variant& value);
 
     void addNew();
@@ -98,6 +129,8 @@ private:
     const Row& current() const;
     bool isTable() const;
     bool fresh() const;
+    bool cacheFresh(unsigned external) const;
+    void remember(unsigned external);
     void ensureRows();
     void ensureRowsChecked();
     void load();
@@ -107,6 +140,16 @@ private:
     qsizetype upperBound(const Row& row) const;
     quint64 prefixOf(const Row& row) const;
     void sortRows();
+    const std::vector<Row>& rows() const { return mSet->rows; }
+    // The rows for a change: copied first when they are shared.
+    RowSet& own();
+    void setRows(std::shared_ptr<RowSet> set);
+    // The comparison of a valid seek.
+    int checkSeek(QAnyStringView comparison, int count) const;
+    bool seekCell(int op, int count, const Cell keys[2]);
+    bool narrows(int op, Affinity keyAffinity) const;
+    bool seekPrefix(int op, QStringView key);
+    bool found(qsizetype at);
     void insertRow(qsizetype at, Row row);
     void eraseRow(qsizetype at);
     void placeRow(Row row, bool replacing);
@@ -122,7 +165,7 @@ private:
     QString mName;
     QString mTable; // written to; empty for a read-only query
     std::vector<Column> mColumns;
-    std::vector<Row> mRows;
+    std::shared_ptr<RowSet> mSet = std::make_shared<RowSet>();
     qsizetype mPos = 0;
     bool mDeleted = false; // the current record was deleted; mPos is the one after it
     Row mDeletedRow;
@@ -136,12 +179,21 @@ private:
     // Table recordsets only.
     QString mIndexName;
     std::vector<IndexKey> mKeys;
-    std::vector<quint64> mPrefixes; // keyPrefix of each row's first key field, while there is an index
     TableVersion* mVersion = nullptr;
     bool mLoaded = false;
     quint64 mStampEpoch = 0, mStampVersion = 0;
     unsigned mStampExternal = 0;
     Statement mLoad;
+    bool mRead = false; // the table was read at least once
+
+    // The narrowing of text seeks: mSteps[d] holds the rows whose first key
+    // field begins with the first d characters of mStepKey (folded as the
+    // index compares); an empty range keeps the place where such rows would be.
+    struct Step {
+        qsizetype lo = 0, hi = 0;
+    };
+    std::vector<char16_t> mStepKey;
+    std::vector<Step> mSteps;
 
     Statement mReread, mDelete;
     std::vector<std::pair<std::vector<bool>, Statement>> mWrites; // by the fields written, and add or edit

@@ -1,5 +1,6 @@
 #include "SSPanel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "Bevel.h"
@@ -8,10 +9,37 @@
 
 namespace forms {
 
+namespace {
+
+// A screen frame at 60 Hz, in milliseconds.
+constexpr int kFrameMs = 16;
+
+} // namespace
+
 SSPanel::SSPanel(QWidget* container, const QString& name, int index)
     : Control(container, name, index), mFloodColor(vbBlue)
 {
     initColors(vbButtonText, vbButtonFace);
+    // paintEvent fills the whole panel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mFrame.setSingleShot(true);
+    connect(&mFrame, &QTimer::timeout, this, [this] {
+        update(mPending);
+        mPending = QRegion();
+    });
+}
+
+void SSPanel::repaintSoon(const QRegion& changed)
+{
+    mPending += changed;
+    if (mFrame.isActive()) return;
+    const qint64 since = mLastPaint.isValid() ? mLastPaint.elapsed() : kFrameMs;
+    if (since >= kFrameMs) {
+        update(mPending);
+        mPending = QRegion();
+    } else {
+        mFrame.start(int(kFrameMs - since));
+    }
 }
 
 void SSPanel::setCaption(const QString& caption)
@@ -68,8 +96,13 @@ void SSPanel::setFloodPercent(int percent)
 {
     if (percent < 0 || percent > 100)
         raiseInvalidProperty(objectName());
+    if (percent == mFloodPercent) return;
+    const QRect before = floodRect(mFloodPercent);
     mFloodPercent = percent;
-    update();
+    if (mFloodType == ssNoFlood) return; // no bar is drawn
+    QRegion changed = QRegion(before).xored(QRegion(floodRect(percent)));
+    if (mFloodShowPct) changed += figureRect();
+    repaintSoon(changed);
 }
 
 void SSPanel::setFloodColor(int color)
@@ -104,8 +137,45 @@ QRect SSPanel::faceRect() const
     return face;
 }
 
+QRect SSPanel::floodRect(int percent) const
+{
+    const QRect face = faceRect();
+    QRect filled = face;
+    const int across = qRound(face.width() * percent / 100.0);
+    const int down = qRound(face.height() * percent / 100.0);
+    switch (mFloodType) {
+    case ssLeftToRight: filled.setWidth(across); break;
+    case ssRightToLeft: filled.setLeft(face.right() + 1 - across); break;
+    case ssTopToBottom: filled.setHeight(down); break;
+    default: filled.setTop(face.bottom() + 1 - down); break;
+    }
+    return filled;
+}
+
+QRect SSPanel::figureRect() const
+{
+    // Measured once for a face and font: the bar changes far more often.
+    const QRect face = faceRect();
+    if (face != mFigureFace || mFigureFace.isNull()) {
+        // A margin of a pixel for antialiased edges.
+        mFigure = fontMetrics()
+                      .boundingRect(face, Qt::AlignCenter, QStringLiteral("100%"))
+                      .adjusted(-1, -1, 1, 1)
+                      .intersected(face);
+        mFigureFace = face;
+    }
+    return mFigure;
+}
+
+void SSPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) mFigureFace = QRect();
+    Control::changeEvent(event);
+}
+
 void SSPanel::paintEvent(QPaintEvent*)
 {
+    mLastPaint.start();
     paintWithGraphics(this, [this](QPainter& painter) {
         painter.fillRect(rect(), backQColor());
         if (mBevelOuter != ssNoBevel)
@@ -117,15 +187,7 @@ void SSPanel::paintEvent(QPaintEvent*)
         }
         const QRect face = faceRect();
         if (mFloodType != ssNoFlood) {
-            QRect filled = face;
-            const int across = qRound(face.width() * mFloodPercent / 100.0);
-            const int down = qRound(face.height() * mFloodPercent / 100.0);
-            switch (mFloodType) {
-            case ssLeftToRight: filled.setWidth(across); break;
-            case ssRightToLeft: filled.setLeft(face.right() + 1 - across); break;
-            case ssTopToBottom: filled.setHeight(down); break;
-            default: filled.setTop(face.bottom() + 1 - down); break;
-            }
+            const QRect filled = floodRect(mFloodPercent);
             const QColor flood = toQColor(mFloodColor);
             painter.fillRect(filled, flood);
             if (mFloodShowPct) {

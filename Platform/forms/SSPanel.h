@@ -1,6 +1,15 @@
 #pragma once
 // The 3-D panel: a bevelled face with a caption that holds controls (placed
 // in twips), or a percentage bar (flood) that fills the face in proportion.
+//
+// The panel paints its whole face, so what lies beneath it is not painted
+// again when it changes. A change of the bar's percentage repaints only the
+// part of the bar that changed and its figure, and at most once a screen
+// frame: a long computation that sets the bar after every step and yields
+// between steps spends its time on the work, while the bar still moves.
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "Control.h"
 
 namespace forms {
@@ -67,9 +76,17 @@ signals:
 protected:
     void leftClick() override { emit Click(); }
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setBevel(int& bevel, int value);
+    // The part of the face the bar fills at a percentage.
+    QRect floodRect(int percent) const;
+    // Where the percentage figure is drawn, wide enough for "100%".
+    QRect figureRect() const;
+    // Repaints `changed` now, or at the next frame when the last repaint was
+    // less than a frame ago.
+    void repaintSoon(const QRegion& changed);
 
     QString mCaption;
     int mAlignment = ssCenterMiddle;
@@ -82,6 +99,11 @@ private:
     int mFloodColor;
     bool mFloodShowPct = true;
     int mFont3D = 0;
+
+    mutable QRect mFigure, mFigureFace; // figureRect, for the face it was measured in
+    QElapsedTimer mLastPaint;
+    QTimer mFrame;
+    QRegion mPending;
 };
 
 } // namespace forms

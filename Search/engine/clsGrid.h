@@ -8,6 +8,7 @@
 // validation, scoring), Game (start and stop), Verse (choice and words),
 // Placement (the verse in the board), Outline (the verse outline and its
 // reveal), Messages, Options.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -267,9 +268,25 @@ private:
     bool mbTimerOn = false;
     dao::Recordset mtbUserWordsFound;
     bool mbWordTrace = false;
-    // The path being explored by Find and its re-entry after a completed word.
-    QString mFindWord;
-    bool mContinueSearch = false;
+    // The working state of the board search (FindWords and Find): the board
+    // as plain characters, whose boxes on the path are blanked; the path's
+    // letters and boxes; the words a table with a unique index holds already,
+    // so that no insert fails on its key; the words counted for the counter
+    // shown at the next yield.
+    struct SearchState {
+        std::array<std::array<char16_t, 12>, 12> board{};
+        std::array<char16_t, 100> word{}; // a path never holds a box twice
+        std::array<uint8_t, 100> x{}, y{};
+        int length = 0;
+        bool unique = false;
+        QSet<QString> stored;
+        int32_t counted = 0;
+        bool writeFailed = false;
+        std::optional<dao::Field> vocabularyWord, foundWord;
+    };
+    SearchState mSearch;
+    // Records the path's word as found (the row, the counts, the trace).
+    void FoundWord();
 
     // Messages.
     // LoadGridMessage(1..15, 1..20) through MessageCell, which raises 9 outside.

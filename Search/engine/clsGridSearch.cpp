@@ -120,22 +120,34 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
     bool ExitFlag = false;
     bool wordsFoundOpened = false;
     bool wordListOpened = false;
+    bool inTransaction = false;
+    const bool search = mGameSelected == gdSearch();
     const auto watched = [&] { return rt::Watches{{QStringLiteral("ExitFlag"), ExitFlag}}; };
+    // The counter shows the words found so far whenever the window can paint.
+    const auto showCount = [&] {
+        if (search && frmGrid->txtWordCount->Text().toLongLong() != mSearch.counted)
+            frmGrid->txtWordCount->setText(QString::number(mSearch.counted));
+    };
     try {
         const int16_t s = StepValue.isMissing() ? int16_t(1) : StepValue.toInt16();
-        if (mGameSelected == gdSearch() || (mGameSelected == 11 && !AllowDuplicates)) {
-            gDatabase.Execute(QStringLiteral("DELETE * FROM WordsFound"), dao::dbDenyWrite);
-            mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFound"), dao::dbOpenTable);
-            wordsFoundOpened = true;
-            mtbWordsFound.setIndex(QStringLiteral("PrimaryKey"));
+        QString table, index;
+        if (search || (mGameSelected == 11 && !AllowDuplicates)) {
+            table = QStringLiteral("WordsFound");
+            index = QStringLiteral("PrimaryKey");
         } else if (mGameSelected == 11) {
-            gDatabase.Execute(QStringLiteral("DELETE * FROM WordsFoundDuplicates"), dao::dbDenyWrite);
-            mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFoundDuplicates"), dao::dbOpenTable);
-            wordsFoundOpened = true;
-            mtbWordsFound.setIndex(QStringLiteral("Duplicates"));
+            table = QStringLiteral("WordsFoundDuplicates");
+            index = QStringLiteral("Duplicates");
         } else {
             rt::raise(1);
         }
+        // The rows of one build are written in one transaction: a build that
+        // cannot write them all leaves the table as it was.
+        gDatabase.BeginTrans();
+        inTransaction = true;
+        gDatabase.Execute(QStringLiteral("DELETE * FROM ") + table, dao::dbDenyWrite);
+        mtbWordsFound = gDatabase.OpenRecordset(table, dao::dbOpenTable);
+        wordsFoundOpened = true;
+        mtbWordsFound.setIndex(index);
         mtbWordList = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
         wordListOpened = true;
         mtbWordList.setIndex(QStringLiteral("Duplicates"));
@@ -145,14 +157,30 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
         frmGrid->pnlStatus->setFloodPercent(0);
         frmGrid->pnlStatus->setVisible(true);
         frmGrid->txtWordCount->setText(QStringLiteral("0"));
+
+        mSearch.vocabularyWord.emplace(mtbWordList.Fields("Word"));
+        mSearch.foundWord.emplace(mtbWordsFound.Fields("Word"));
+        // Only WordsFound has a unique index.
+        mSearch.unique = table == u"WordsFound";
+        mSearch.stored.clear();
+        mSearch.counted = 0;
+        mSearch.writeFailed = false;
+        mSearch.length = 0;
+        for (int x = 0; x <= 11; ++x)
+            for (int y = 0; y <= 11; ++y) {
+                const QString& letter = Letters(x, y);
+                mSearch.board[std::size_t(x)][std::size_t(y)] = letter.size() == 1 ? letter.at(0).unicode() : u' ';
+            }
         bool going = true;
         for (int16_t x = 1; x <= 10 && going; x = int16_t(x + s))
             for (int16_t y = 1; y <= 10; y = int16_t(y + s)) {
                 frmGrid->pnlStatus->setFloodPercent((x - 1) * 10 + y);
                 Find(x, y);
+                showCount();
                 bool running = false;
                 com::check(MultiTaskObject()->MultiTask(int16_t(1), &running));
-                if (!running) {
+                // A table that could not be written has nothing for the rest of the board.
+                if (!running || mSearch.writeFailed) {
                     going = false;
                     break;
                 }
@@ -164,99 +192,110 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
     auto exitStep = [&](auto&& action) {
         try {
             action();
+            return true;
         } catch (const rt::Error& e) {
             ReportError(e, QStringLiteral("FindWords"), watched());
+            return false;
         }
     };
+    mSearch.vocabularyWord.reset();
+    mSearch.foundWord.reset();
+    mSearch.stored.clear();
+    exitStep([&] { showCount(); });
     if (wordListOpened) exitStep([&] { mtbWordList.Close(); });
     if (wordsFoundOpened) exitStep([&] { mtbWordsFound.Close(); });
-    if (mGameSelected == gdSearch()) exitStep([&] { frmGrid->pnlStatus->setVisible(false); });
+    // What was found is kept, also when the build was stopped or failed
+    // elsewhere; words that could not all be written are given up whole, so
+    // that the game never holds a word its table lacks.
+    if (inTransaction && (mSearch.writeFailed || !exitStep([&] { gDatabase.CommitTrans(); }))) {
+        exitStep([&] { gDatabase.Rollback(); });
+        exitStep([&] {
+            mWordTraces.RemoveAll();
+            mSearch.counted = 0;
+            if (search)
+                for (int x = 1; x <= 10; ++x)
+                    for (int y = 1; y <= 10; ++y) BoxUsage(x, y) = 0;
+            showCount();
+        });
+    }
+    if (search) exitStep([&] { frmGrid->pnlStatus->setVisible(false); });
 }
 
 void clsGrid::Find(int16_t x, int16_t y)
 {
-    int16_t i = 0;
-    QString StoreLetter;
-    bool SkipTrimWord = false;
-    bool ExitFlag = false;
-    const auto report = [&](const rt::Error& e) {
+    SearchState& S = mSearch;
+    const char16_t letter = S.board[std::size_t(x)][std::size_t(y)];
+    if (letter == u' ' || S.writeFailed) return;
+    S.word[std::size_t(S.length)] = letter;
+    S.x[std::size_t(S.length)] = uint8_t(x);
+    S.y[std::size_t(S.length)] = uint8_t(y);
+    ++S.length;
+    bool blanked = false;
+    try {
+        const QStringView word(S.word.data(), S.length);
+        if (mtbWordList.SeekText(u"=", word)) FoundWord();
+        // Go on while some vocabulary word begins with the path's letters:
+        // longer words from the same box first (SIN, then SING).
+        if (mtbWordList.SeekText(u">=", word)
+            && S.vocabularyWord->Text().startsWith(word, Qt::CaseInsensitive)) {
+            S.board[std::size_t(x)][std::size_t(y)] = u' ';
+            blanked = true;
+            static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
+            static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
+            for (int n = 1; n <= 8; ++n)
+                if (SearchDirections[std::size_t(n)]) Find(int16_t(x + dx[n]), int16_t(y + dy[n]));
+        }
+    } catch (const rt::Error& e) {
         ReportError(e, QStringLiteral("Find"),
-                    {{QStringLiteral("i"), i}, {QStringLiteral("StoreLetter"), StoreLetter},
-                     {QStringLiteral("Word"), mFindWord}, {QStringLiteral("ContinueSearch"), mContinueSearch},
-                     {QStringLiteral("SkipTrimWord"), SkipTrimWord}, {QStringLiteral("Increment"), int16_t(0)},
-                     {QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ExitFlag"), ExitFlag}});
-    };
-    // Holds the board letter aside while the box lies on the path.
-    bool letterKept = false;
-    try {
-        if (!mContinueSearch) {
-            // No letter ends the path: a box out of the design, one on the path
-            // already, or one whose letter draw came up empty.
-            const QString& letter = Letters(x, y);
-            if (letter.isEmpty() || letter == QStringLiteral(" ")) return;
-            mFindWord += letter;
-            mWordTrace.AddCharacter(letter, x, y);
-        }
-        const bool matched = mtbWordList.Seek(u"=", mFindWord);
-        bool completed = false;
-        if (matched && !mContinueSearch) {
-            bool stored = true;
-            try {
-                mtbWordsFound.AddNew();
-                mtbWordsFound.Fields("Word") = mtbWordList.Fields("Word").Value();
-                mtbWordsFound.Update();
-            } catch (const rt::Error& e) {
-                if (e.Number != kDuplicateKey) throw;
-                // Found before along another path: the first path stands.
-                mtbWordsFound.CancelUpdate();
-                stored = false;
-            }
-            if (stored) {
-                if (mGameSelected == gdSearch()) {
-                    frmGrid->txtWordCount->setText(
-                        QString::number(frmGrid->txtWordCount->Text().toLongLong() + 1));
-                    for (i = 1; i <= mWordTrace.Index(); ++i) {
-                        int16_t& usage = BoxUsage(mWordTrace.HistogramX(i), mWordTrace.HistogramY(i));
-                        usage = rt::add16(usage, 1);
-                    }
-                }
-                mWordTraces.Add(mWordTrace, AllowDuplicates);
-            }
-            // Longer words that begin with this one go on from the same box.
-            mContinueSearch = true;
-            Find(x, y);
-            SkipTrimWord = true;
-            completed = true;
-        }
-        if (!completed) {
-            mContinueSearch = false;
-            if (mtbWordList.Seek(u">=", mFindWord) &&
-                mtbWordList.Fields("Word").Value().toString().toUpper().startsWith(mFindWord.toUpper())) {
-                StoreLetter = Letters(x, y);
-                Letters(x, y) = QStringLiteral(" ");
-                letterKept = true;
-                static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
-                static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
-                for (int n = 1; n <= 8; ++n)
-                    if (SearchDirections[std::size_t(n)]) Find(int16_t(x + dx[n]), int16_t(y + dy[n]));
-                Letters(x, y) = StoreLetter;
-                letterKept = false;
-            }
-        }
-    } catch (const rt::Error& e) {
-        report(e);
-        // The box must not stay blanked after a failure below it.
-        if (letterKept) Letters(x, y) = StoreLetter;
+                    {{QStringLiteral("i"), int16_t(0)},
+                     {QStringLiteral("StoreLetter"), blanked ? QString(QChar(letter)) : QString()},
+                     {QStringLiteral("Word"), QString(reinterpret_cast<const QChar*>(S.word.data()), S.length)},
+                     {QStringLiteral("ContinueSearch"), false}, {QStringLiteral("SkipTrimWord"), false},
+                     {QStringLiteral("Increment"), int16_t(0)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+                     {QStringLiteral("ExitFlag"), false}});
     }
-    ExitFlag = true;
+    // The box is free again and the path one box shorter.
+    S.board[std::size_t(x)][std::size_t(y)] = letter;
+    --S.length;
+}
+
+void clsGrid::FoundWord()
+{
+    SearchState& S = mSearch;
+    const QChar* letters = reinterpret_cast<const QChar*>(S.word.data());
+    // Found before along another path: the first path stands.
+    if (S.unique && S.stored.contains(QString::fromRawData(letters, S.length))) return;
     try {
-        if (!mFindWord.isEmpty() && !SkipTrimWord) {
-            mFindWord.chop(1);
-            mWordTrace.SubLastLetter();
-        }
+        mtbWordsFound.AddNew();
+        *S.foundWord = S.vocabularyWord->Value(); // the word as the vocabulary writes it
+        mtbWordsFound.Update();
     } catch (const rt::Error& e) {
-        report(e);
+        if (e.Number == kDuplicateKey) {
+            mtbWordsFound.CancelUpdate();
+            return;
+        }
+        S.writeFailed = true;
+        throw;
     }
+    if (S.unique) S.stored.insert(QString(letters, S.length));
+    // The trace holds what a trace can hold of the path.
+    const int16_t n = int16_t(std::min<int>(S.length, clsWordTrace::MaxLength));
+    mWordTrace.Reset();
+    mWordTrace.setWord(QString(letters, n));
+    mWordTrace.setIndex(n);
+    for (int16_t i = 1; i <= n; ++i) {
+        mWordTrace.setHistogramX(i, S.x[std::size_t(i - 1)]);
+        mWordTrace.setHistogramY(i, S.y[std::size_t(i - 1)]);
+    }
+    if (mGameSelected == gdSearch()) {
+        ++S.counted;
+        for (int16_t i = 1; i <= mWordTrace.Index(); ++i) {
+            int16_t& usage = BoxUsage(mWordTrace.HistogramX(i), mWordTrace.HistogramY(i));
+            usage = rt::add16(usage, 1);
+        }
+    }
+    mWordTraces.Add(mWordTrace, AllowDuplicates);
+    mWordTrace.Reset();
 }
 
 int32_t clsGrid::SearchTreeSize(int16_t length, bool StartFlag, bool FourDirections) const

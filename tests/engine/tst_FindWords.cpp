@@ -25,10 +25,21 @@ private slots:
     void buildUsesOnlyDesignBoxes();
     void emptyWordList();
     void confirmedStopKeepsWords();
+    void stoppedBuildIsStored();
+    void failedWritesLeaveTheTableWhole_data();
+    void failedWritesLeaveTheTableWhole();
     void startDuringBuildOrPlay();
 
 private:
     Path path(int16_t i) { return pathOf(*gGrid->mWordTraces.Item(i)); }
+    // Every box in the design and every letter an A, searched down the columns only.
+    void boardOfAs()
+    {
+        w->cboBibleVersion->setListIndex(1);
+        setDirections(*gGrid, {7});
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    }
 
 };
 
@@ -235,10 +246,7 @@ void tst_FindWords::confirmedStopKeepsWords()
 {
     // The player clicks the stop panel as soon as the build yields, and confirms.
     setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
-    w->cboBibleVersion->setListIndex(1); // every letter an A
-    setDirections(*gGrid, {7});
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    boardOfAs();
     QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
     gGrid->SearchStart();
     QCOMPARE(boxes->log().size(), std::size_t(1));
@@ -254,13 +262,68 @@ void tst_FindWords::confirmedStopKeepsWords()
     QVERIFY(!w->txtWord->Enabled());
 }
 
+void tst_FindWords::stoppedBuildIsStored()
+{
+    // What a stopped build found is in the file, for any reader, once the build has ended.
+    setVocabulary({QStringLiteral("A"), QStringLiteral("aa")});
+    boardOfAs();
+    QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
+    gGrid->SearchStart();
+    QCOMPARE(boxes->log().size(), std::size_t(1));
+    dao::Database reader = dao::OpenDatabase(gDatabase.Name());
+    dao::Recordset rs = reader.OpenRecordset(QStringLiteral("SELECT Word FROM WordsFound"));
+    QStringList stored;
+    for (; !rs.EOF_(); rs.MoveNext()) stored << rs.Fields("Word").Value().toString();
+    reader.Close();
+    QCOMPARE(stored, QStringList({QStringLiteral("A"), QStringLiteral("aa")}));
+}
+
+void tst_FindWords::failedWritesLeaveTheTableWhole_data()
+{
+    QTest::addColumn<QString>("failure");
+    // The insert fails alone, or the engine gives the whole transaction up (a full disk).
+    QTest::newRow("insert refused") << QStringLiteral("ABORT");
+    QTest::newRow("transaction given up") << QStringLiteral("ROLLBACK");
+}
+
+void tst_FindWords::failedWritesLeaveTheTableWhole()
+{
+    QFETCH(QString, failure);
+    // The last build found CAT.
+    setBoard(*gGrid, {QStringLiteral("CATS")});
+    setDirections(*gGrid, {5});
+    setVocabulary({QStringLiteral("CAT")});
+    findWords(*gGrid);
+    QCOMPARE(tableWords(QStringLiteral("WordsFound")), QStringList({QStringLiteral("CAT")}));
+
+    // This one stores CAT and CATS and then cannot store ATS.
+    gDatabase.Execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordsFound WHEN NEW.Word = 'ATS' "
+                                     "BEGIN SELECT RAISE(%1, 'the disk is full'); END").arg(failure));
+    setVocabulary({QStringLiteral("CAT"), QStringLiteral("CATS"), QStringLiteral("ATS"), QStringLiteral("TS")});
+    findWords(*gGrid);
+    QCOMPARE(tableWords(QStringLiteral("WordsFound")), QStringList({QStringLiteral("CAT")}));
+    // The game holds no word its table lacks, and the search stopped at the failure.
+    QCOMPARE(gGrid->mWordTraces.Count(), int16_t(0));
+    QCOMPARE(w->txtWordCount->Text(), QStringLiteral("0"));
+    QCOMPARE(G::BoxUsage(*gGrid)(1, 1), int16_t(0));
+    QCOMPARE(letterRow(G::Letters(*gGrid), 1), QStringLiteral("CATS      "));
+    QVERIFY(!w->pnlStatus->Visible());
+    // Reported once, with the engine's own description.
+    QCOMPARE(errorBoxes(*boxes), 1);
+    QVERIFY2(fixture.log().contains(QStringLiteral("the disk is full")), qPrintable(fixture.log()));
+    QVERIFY2(fixture.log().contains(QStringLiteral("clsGrid.Find")), qPrintable(fixture.log()));
+
+    // The next build writes again.
+    gDatabase.Execute(QStringLiteral("DROP TRIGGER fail"));
+    findWords(*gGrid);
+    QCOMPARE(tableWords(QStringLiteral("WordsFound")),
+             QStringList({QStringLiteral("CAT"), QStringLiteral("CATS"), QStringLiteral("ATS"), QStringLiteral("TS")}));
+}
+
 void tst_FindWords::startDuringBuildOrPlay()
 {
     setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
-    w->cboBibleVersion->setListIndex(1);
-    setDirections(*gGrid, {7});
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
+    boardOfAs();
     // Search pressed again during the build: it asks the build to stop, the
     // player declines, and the one build goes on to its game.
     boxes = std::make_unique<rt::MsgBoxAnswerer>(std::vector<int>{rt::vbNo});

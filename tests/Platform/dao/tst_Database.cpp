@@ -1,5 +1,5 @@
 // Database files: opening and closing, statements and their errors, index
-// creation, compaction, and a writer killed half-way.
+// creation, transactions, compaction, and a writer killed half-way.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +53,8 @@ private slots:
     void statementErrors();
     void closeClosesRecordsets();
     void createIndexTwiceRaises();
+    void transactions();
+    void transactionGivenUpByTheEngine();
     void compactionKeepsTheRows();
     void compactionRefusals();
     void killedWriterLeavesAReadableFile();
@@ -257,6 +259,88 @@ void TestDatabase::createIndexTwiceRaises()
     rs.setIndex("Word");
     QVERIFY(rs.Seek("=", "LIGHT"));
     QCOMPARE(rs.Fields("BookID").Value().toInt32(), 2);
+}
+
+void TestDatabase::transactions()
+{
+    QTemporaryDir dir;
+    dao::Database db = fixture::create(dir);
+    dao::Database other = dao::OpenDatabase(dir.filePath("test.db"));
+    fixture::insertWords(db, "WordList", {"old"});
+    dao::Recordset rs = db.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+
+    // Another connection sees nothing until the commit.
+    db.BeginTrans();
+    fixture::insertWords(db, "WordList", {"new"});
+    QCOMPARE(column(db, "SELECT Word FROM WordList"), QStringList({"old", "new"}));
+    QCOMPARE(column(other, "SELECT Word FROM WordList"), QStringList({"old"}));
+    db.CommitTrans();
+    QCOMPARE(column(other, "SELECT Word FROM WordList"), QStringList({"old", "new"}));
+
+    // A rollback undoes everything since the begin, also in an open table recordset.
+    db.BeginTrans();
+    db.Execute("DELETE * FROM WordList");
+    rs.AddNew();
+    rs.Fields("Word") = "added";
+    rs.Update();
+    QVERIFY(rs.Seek("=", "added"));
+    db.Rollback();
+    QVERIFY(!rs.Seek("=", "added"));
+    QVERIFY(rs.Seek("=", "new"));
+    QCOMPARE(rs.RecordCount(), 2);
+
+    // Nested: the outer rollback undoes the inner commit too; the inner one alone undoes its own part.
+    db.BeginTrans();
+    fixture::insertWords(db, "WordList", {"outer"});
+    db.BeginTrans();
+    fixture::insertWords(db, "WordList", {"inner"});
+    db.CommitTrans();
+    db.BeginTrans();
+    fixture::insertWords(db, "WordList", {"undone"});
+    db.Rollback();
+    QCOMPARE(column(db, "SELECT Word FROM WordList"), QStringList({"old", "new", "outer", "inner"}));
+    db.Rollback();
+    QCOMPARE(column(db, "SELECT Word FROM WordList"), QStringList({"old", "new"}));
+
+    // Nothing to end.
+    QString description;
+    QCOMPARE(errorOf([&] { db.CommitTrans(); }, &description), int(dao::errNoTransaction));
+    QVERIFY2(description.contains("test.db"), qPrintable(description));
+    QCOMPARE(errorOf([&] { db.Rollback(); }), int(dao::errNoTransaction));
+
+    // Closing gives an open transaction up.
+    db.BeginTrans();
+    fixture::insertWords(db, "WordList", {"lost"});
+    db.Close();
+    QCOMPARE(column(other, "SELECT Word FROM WordList"), QStringList({"old", "new"}));
+}
+
+void TestDatabase::transactionGivenUpByTheEngine()
+{
+    // A failure that makes SQLite roll the whole transaction back (as a
+    // full disk does): the commit reports it, the rollback closes it, and
+    // nothing of it is stored.
+    QTemporaryDir dir;
+    dao::Database db = fixture::create(dir);
+    db.Execute("CREATE TRIGGER fail BEFORE INSERT ON WordsFound WHEN NEW.Word = 'bad' "
+               "BEGIN SELECT RAISE(ROLLBACK, 'given up'); END");
+    dao::Recordset rs = db.OpenRecordset("WordsFound", dao::dbOpenTable);
+    db.BeginTrans();
+    fixture::insertWords(db, "WordsFound", {"good"});
+    QCOMPARE(errorOf([&] { fixture::insertWords(db, "WordsFound", {"bad"}); }), int(dao::errRuleViolated));
+    QString description;
+    QCOMPARE(errorOf([&] { db.CommitTrans(); }, &description), int(dao::errEngine));
+    QVERIFY2(description.contains("undone"), qPrintable(description));
+    db.Rollback();
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(column(db, "SELECT Word FROM WordsFound"), QStringList());
+    QCOMPARE(errorOf([&] { db.Rollback(); }), int(dao::errNoTransaction));
+    // The next one starts afresh.
+    db.BeginTrans();
+    fixture::insertWords(db, "WordsFound", {"good"});
+    db.CommitTrans();
+    QCOMPARE(column(db, "SELECT Word FROM WordsFound"), QStringList({"good"}));
 }
 
 void TestDatabase::compactionKeepsTheRows()

@@ -35,6 +35,8 @@ private slots:
     void uniqueIndexRaisesDuplicateKey();
     void tableEditsKeepThePosition();
     void tableSeesChangesMadeElsewhere();
+    void tableRowsSharedWhileUnchanged();
+    void textSeeksAlongASearch();
     void dynasetEditedAndSaved();
     void queryResultsThatCannotBeWritten();
     void forwardOnly();
@@ -410,6 +412,107 @@ void TestRecordset::tableSeesChangesMadeElsewhere()
     QCOMPARE(rs.RecordCount(), 0);
 }
 
+void TestRecordset::tableRowsSharedWhileUnchanged()
+{
+    fixture::insertWords(mDb, "WordList", {"d", "b"});
+    dao::Recordset a = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    a.setIndex("Duplicates");
+    // Opened on the same unchanged table: the rows a read and ordered.
+    dao::Recordset b = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    b.setIndex("Duplicates");
+    QCOMPARE(remaining(b), (QStringList{"b", "d"}));
+    // A statement on another table changes neither.
+    mDb.Execute("INSERT INTO WordsFound VALUES ('x')");
+    QVERIFY(a.Seek("=", "d"));
+
+    // A change by one is its own and is seen by the other and by the next one opened.
+    b.AddNew();
+    b.Fields("Word") = "c";
+    b.Update();
+    QVERIFY(a.Seek("=", "c"));
+    a.MoveFirst();
+    QCOMPARE(remaining(a), (QStringList{"b", "c", "d"}));
+    dao::Recordset c = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QCOMPARE(remaining(c), (QStringList{"d", "b", "c"})); // stored order
+    c.setIndex("Duplicates");
+    QVERIFY(c.Seek("=", "c"));
+    c.Delete();
+    QVERIFY(!b.Seek("=", "c"));
+    b.MoveFirst();
+    QCOMPARE(remaining(b), (QStringList{"b", "d"}));
+    mDb.Execute("DELETE * FROM WordList");
+    dao::Recordset d = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QVERIFY(d.EOF_());
+}
+
+void TestRecordset::textSeeksAlongASearch()
+{
+    // The board search seeks keys that grow and shrink a letter at a time.
+    // Rows of every kind the index orders: NULL before text, the empty
+    // text, words that begin one another, and words equal but for case
+    // (the first added is the one "=" finds).
+    QRandomGenerator random(11);
+    QStringList words{"", "sin", "Sing", "singer", "SINGERS", "Job", "job", "a"};
+    for (int i = 0; i < 3000; ++i) {
+        QString w;
+        const int length = 1 + random.bounded(7);
+        for (int k = 0; k < length; ++k) w += QChar(u'a' + random.bounded(6));
+        if (random.bounded(5) == 0) w = w.toUpper();
+        words << w;
+    }
+    mDb.Execute("INSERT INTO WordList VALUES (NULL)");
+    mDb.Execute("BEGIN");
+    fixture::insertWords(mDb, "WordList", words);
+    mDb.Execute("COMMIT");
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+
+    // The index's order: ASCII letters without regard to case, a word
+    // before the words it begins, equal words in the order added.
+    const auto fold = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    QStringList sorted = words;
+    std::stable_sort(sorted.begin(), sorted.end(), fold);
+    const auto check = [&](const QString& key) {
+        const auto at = std::lower_bound(sorted.begin(), sorted.end(), key, fold);
+        const bool any = at != sorted.end();
+        QCOMPARE(rs.SeekText(u">=", key), any);
+        QCOMPARE(rs.NoMatch(), !any);
+        if (any) QCOMPARE(rs.Fields("Word").Text(), *at);
+        const bool equal = any && at->compare(key, Qt::CaseInsensitive) == 0;
+        QCOMPARE(rs.SeekText(u"=", key), equal);
+        if (equal) QCOMPARE(rs.Fields("Word").Value().toString(), *at);
+        // The value form of the seek agrees.
+        QCOMPARE(rs.Seek("=", key), equal);
+    };
+    for (int walk = 0; walk < 300; ++walk) {
+        // Half-way a row is added: the seeks see it at once.
+        if (walk == 150) {
+            rs.AddNew();
+            rs.Fields("Word") = "Abcabc";
+            rs.Update();
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), QStringLiteral("Abcabc"), fold), "Abcabc");
+        }
+        const QString& word = walk < 8 ? words[walk] : words[random.bounded(words.size())];
+        QString key;
+        for (QChar c : word + QChar(u'a' + random.bounded(6))) {
+            key += c.toUpper();
+            check(key);
+        }
+        for (; !key.isEmpty(); key.chop(1)) {
+            check(key);
+            // Other comparisons in between leave the walk intact.
+            if (random.bounded(8) == 0) rs.Seek(">", key);
+        }
+        check(key);
+    }
+    // A key beyond every row, and "=" for the empty text.
+    QVERIFY(!rs.SeekText(u">=", u"ZZZZZZZZ"));
+    QVERIFY(rs.EOF_());
+    QVERIFY(rs.SeekText(u"=", u""));
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString());
+    QCOMPARE(errorOf([&] { rs.SeekText(u"~", u"a"); }), int(dao::errInvalidArgument));
+}
+
 void TestRecordset::dynasetEditedAndSaved()
 {
     const QString game = "Cross \"big\" o'clock";
@@ -501,11 +604,16 @@ void TestRecordset::valueTypes()
     QCOMPARE(rs.Fields("StartTime").Value().type(), rt::Variant::Type::Integer);
     QCOMPARE(rs.Fields("NewScore").Value().type(), rt::Variant::Type::Boolean);
     QCOMPARE(rs.Fields("GameName").Value().type(), rt::Variant::Type::String);
+    // As text, as the values give it.
+    QCOMPARE(rs.Fields("GameName").Text(), QString("g"));
+    QCOMPARE(rs.Fields("Score").Text(), QString("70000"));
+    QCOMPARE(rs.Fields("NewScore").Text(), QString("True"));
     rs.Edit();
     rs.Fields("PlayerName") = rt::Variant(); // Empty writes NULL
     rs.Fields("Score") = "12";                // numeric text into a number field
     rs.Update();
     QVERIFY(rs.Fields("PlayerName").Value().isEmpty());
+    QCOMPARE(rs.Fields("PlayerName").Text(), QString());
     QCOMPARE(rs.Fields("Score").Value().type(), rt::Variant::Type::Long);
     QCOMPARE(rs.Fields(3).Name(), QString("StartTime"));
     QCOMPARE(errorOf([&] { rs.Fields(5); }), int(dao::errItemNotFound));

@@ -1,6 +1,8 @@
 // The 3-D control set: buttons pressed from code and by the player, their
 // pictures and looks, the panel's percentage bar and bevel, check boxes,
 // option buttons and frames.
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -34,6 +36,30 @@ int pixelsOf(const QImage& image, const QRect& area, const QColor& color)
     return pixelsWhere(image, area, [&](const QColor& pixel) { return pixel == color; });
 }
 
+// The paint events of the widgets it watches: their areas and, for a
+// panel, the percentage its bar was painted with.
+class PaintCounter : public QObject {
+public:
+    struct Paint {
+        QRegion area;
+        int percent = -1;
+    };
+    QList<Paint> paints(QObject* widget) const { return mPaints.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* panel = qobject_cast<SSPanel*>(watched);
+            mPaints[watched].append({static_cast<QPaintEvent*>(event)->region(), panel ? panel->FloodPercent() : -1});
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, QList<Paint>> mPaints;
+};
+
 } // namespace
 
 class TestThreeD : public QObject {
@@ -46,6 +72,7 @@ private slots:
     void textStyleAndActiveLook();
     void floodFillsItsShare_data();
     void floodFillsItsShare();
+    void floodRepaintsLittle();
     void bevelRaisedAndSunken();
     void panelMouseEvents();
     void checkBoxClicksOnChange();
@@ -181,6 +208,41 @@ void TestThreeD::floodFillsItsShare()
     QVERIFY(image.pixelColor(emptyPixel) != flood);
     QCOMPARE(pixelsOf(image, bar->faceRect(), flood), bar->faceRect().width() * bar->faceRect().height() * percent / 100);
     QVERIFY_THROWS_EXCEPTION(rt::Error, bar->setFloodPercent(101));
+}
+
+void TestThreeD::floodRepaintsLittle()
+{
+    // A build moves its bar a hundred times within milliseconds, yielding
+    // after each step: what lies beneath is never painted again, the bar
+    // at most once a frame and only where it changed, and it ends showing
+    // the last value.
+    Form form;
+    form.setScaleMode(vbPixels);
+    auto* bar = new SSPanel(&form, "pnlStatus");
+    bar->place(15 * 10, 15 * 10, 15 * 241, 15 * 17);
+    bar->setFloodType(ssLeftToRight);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50);
+    PaintCounter counter;
+    form.installEventFilter(&counter);
+    bar->installEventFilter(&counter);
+    QElapsedTimer timer;
+    timer.start();
+    for (int percent = 1; percent <= 100; ++percent) {
+        bar->setFloodPercent(percent);
+        QCoreApplication::processEvents();
+    }
+    const qint64 frames = timer.elapsed() / 16 + 1;
+    const int during = int(counter.paints(bar).size());
+    QVERIFY2(during >= 1 && during <= frames + 1, qPrintable(QString("%1 paints in %2 frames").arg(during).arg(frames)));
+    // From 0 to 1%: a sliver and the figure.
+    int area = 0;
+    for (const QRect& r : counter.paints(bar).first().area) area += r.width() * r.height();
+    QVERIFY2(area < bar->width() * bar->height() / 2, qPrintable(QString::number(area)));
+    QTest::qWait(50);
+    QCOMPARE(counter.paints(bar).last().percent, 100);
+    QVERIFY(counter.paints(&form).isEmpty());
 }
 
 void TestThreeD::bevelRaisedAndSunken()
