@@ -18,6 +18,7 @@ class TestFrmMain : public QObject {
 private slots:
     void initTestCase() { mFolder = std::make_unique<ProgramFolder>(); }
     void init() { mFolder->reset(); }
+    void cleanup() { stopWatching(); }
     void everyControlFilled();
     void boxLayout_data();
     void boxLayout();
@@ -242,9 +243,10 @@ void TestFrmMain::lostFocusPaintsBack()
     b->setForeColor(vbRed);
     emit b->LostFocus();
     QCOMPARE(b->ForeColor(), normal);
-    // Verses and Options, whose windows are not built, paint back when used and show nothing.
+    // Verses and Options paint back when used; their windows, modal, are closed as they open.
     if (button == "cmdSelectBooks") return;
     b->setForeColor(vbRed);
+    whenShown(button == "cmdVerses" ? "frmVerses" : "frmOptions", [](QWidget* window) { window->hide(); });
     b->setValue(true);
     QCOMPARE(b->ForeColor(), normal);
     QVERIFY(answerer.log().empty());
