@@ -71,11 +71,26 @@ void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at 
     QTest::mouseClick(control, button, Qt::NoModifier, at);
 }
 
-void shot(const QString& name)
+// The windows on the screen, by name, sorted (tool tips aside).
+QStringList shownWindows()
 {
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::ToolTip) shown << window->objectName();
+    shown.sort();
+    return shown;
+}
+
+// Exactly these windows are shown (no error box, no window left over); with
+// WORDGLEN_SHOTS set, the screen is saved as `name` in that folder.
+void shot(const QString& name, QStringList windows)
+{
+    windows.sort();
+    QCOMPARE(shownWindows(), windows);
     const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
     if (folder.isEmpty()) return;
     QTest::qWait(300); // a tick of the clock, and everything painted
+    QCOMPARE(shownWindows(), windows);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name));
 }
 
@@ -272,7 +287,7 @@ void TestWordSearchGame::aWholeGame()
     QCOMPARE(w.mlStartTime, start + 10);
     QCOMPARE(w.lblBonus->Caption(), QString::number(points - 1));
     QCOMPARE(w.shpFlash->DrawMode(), 11);
-    shot(QStringLiteral("game-in-play.png"));
+    shot(QStringLiteral("game-in-play.png"), {QStringLiteral("frmMain")});
 
     // The clock runs out: the game stops and lists the words the player missed.
     w.mlStartTime -= gGrid->TimeLimit() + 10;
@@ -308,12 +323,11 @@ void TestWordSearchGame::aWholeGame()
         nameAsked = scores->pnlHighScore->Visible();
         // On a real display the window is activated a moment after it shows.
         QTRY_VERIFY(hasFocus(scores->txtPlayerName));
-        scores->txtPlayerName->setText(QString());
         type(QStringLiteral("Ruth"));
         click(scores->cmdHighScore);
         nameShown = scores->lblName(1)->Caption();
         highlighted = scores->shpHighLight->Visible() && scores->shpHighLight->Top() == 1 * 16 + 63;
-        shot(QStringLiteral("high-scores.png"));
+        shot(QStringLiteral("high-scores.png"), {QStringLiteral("frmMain"), QStringLiteral("frmHighScores")});
         click(scores->lblcmdOKClick);
     });
     click(w.cmdOK);
