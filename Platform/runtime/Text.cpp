@@ -86,14 +86,6 @@ QDateTime parseDateTimeText(const QString& text)
     return d;
 }
 
-namespace {
-QDate gToday;
-} // namespace
-
-QDate today() { return gToday.isValid() ? gToday : QDate::currentDate(); }
-
-void setToday(const QDate& date) { gToday = date; }
-
 int32_t secondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 } // namespace rt

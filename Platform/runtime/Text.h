@@ -24,11 +24,6 @@ RUNTIME_EXPORT QString format(double value, const QString& pattern);
 // A double in the shortest decimal form, as CStr gives it ("0.5", "3", "1E+20").
 RUNTIME_EXPORT QString numberText(double value);
 
-// Today's date (Date). A test fixes it with setToday; an invalid date gives
-// the real one back.
-RUNTIME_EXPORT QDate today();
-RUNTIME_EXPORT void setToday(const QDate& date);
-
 // The date-and-time text of a date value: short date, a blank, long time.
 RUNTIME_EXPORT QString dateTimeText(const QDateTime& value);
 RUNTIME_EXPORT QDateTime parseDateTimeText(const QString& text);

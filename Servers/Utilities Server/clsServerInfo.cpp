@@ -1,5 +1,6 @@
 #include "clsServerInfo.h"
 
+#include "Clock.h"
 #include "MsgBox.h"
 #include "Text.h"
 #include "clsFileHandler.h"
@@ -22,7 +23,7 @@ const QString kName = QStringLiteral("ServerInfo");
 // final yet; the texts sent the user to the web site instead.
 bool SeeWebSite()
 {
-    const QDate now = rt::today();
+    const QDate now = rt::Now().date();
     return now.year() <= 1997 && now.month() <= 8;
 }
 

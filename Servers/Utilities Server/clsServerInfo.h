@@ -1,6 +1,6 @@
 #pragma once
 // The library's name and version and the maker's contact data.
-// Today's date (rt::today) decides the "See Web Site" texts.
+// Today's date (rt::Now) decides the "See Web Site" texts.
 #include "Server.h"
 #include "Utilities.h"
 

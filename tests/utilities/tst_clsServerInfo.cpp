@@ -1,6 +1,6 @@
 #include "LibraryCopy.h"
 #include "MsgBox.h"
-#include "Text.h"
+#include "Clock.h"
 
 using namespace Utilities;
 
@@ -8,7 +8,7 @@ class TestClsServerInfo : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { mInfo = create<_clsServerInfo>(); }
-    void cleanup() { rt::setToday(QDate()); }
+    void cleanup() { rt::setNow(QDateTime()); }
     void contactBeforeSeptember1997_data();
     void contactBeforeSeptember1997();
     void environmentSetsNoDate();
@@ -44,7 +44,7 @@ void TestClsServerInfo::contactBeforeSeptember1997()
 {
     QFETCH(QByteArray, today);
     QFETCH(bool, seeWebSite);
-    rt::setToday(QDate::fromString(QString::fromLatin1(today), Qt::ISODate));
+    if (!today.isEmpty()) rt::setNow(QDateTime(QDate::fromString(QString::fromLatin1(today), Qt::ISODate), QTime(12, 0)));
     const QString address = QStringLiteral("Quorvane\r\n" WORDGLEN_MAKER_ADDRESS1 "\r\n" WORDGLEN_MAKER_ADDRESS2);
     QCOMPARE(text(&_clsServerInfo::get_Address), seeWebSite ? QStringLiteral("See Web Site") : address);
     QCOMPARE(text(&_clsServerInfo::get_Phone),
