@@ -4,9 +4,6 @@ set -e
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)"
-if [ ! -x build/release/program/Search ]; then
-  echo "The program Search is not built yet; nothing to start."
-  exit 0
-fi
+# Only the program folder and what it needs: not the tests.
+cmake --build build/release -j"$(nproc)" --target program
 exec build/release/program/Search "$@"

@@ -134,13 +134,14 @@ frmHighScores::frmHighScores()
 
     // Ten nested rectangles around the window's centre, from a thin bar in
     // the middle to 8 pixels inside the edges, in the colours of a blast
-    // from white heat to dark red. Their outlines are designed as the
+    // from white heat to yellow flame (light enough for the red heads and
+    // the magenta passage that they cross). Their outlines are designed as the
     // middle of each border, which is drawn inside the box here: each box
     // is half a border larger on every side.
     const int borderWidths[10] = {13, 10, 15, 17, 15, 17, 15, 17, 15, 17};
-    const int colours[10] = {RGB(255, 255, 255), RGB(255, 255, 160), RGB(255, 240, 0), RGB(255, 200, 0),
-                             RGB(255, 160, 0),   RGB(255, 120, 0),   RGB(240, 80, 0),  RGB(220, 40, 0),
-                             RGB(190, 0, 0),     RGB(150, 0, 40)};
+    const int colours[10] = {RGB(255, 255, 255), RGB(255, 255, 225), RGB(255, 255, 195), RGB(255, 252, 165),
+                             RGB(255, 250, 135), RGB(255, 248, 105), RGB(255, 246, 80),  RGB(255, 244, 60),
+                             RGB(255, 242, 40),  RGB(255, 240, 20)};
     for (int i = 0; i <= 9; ++i) {
         const int grow = qRound(136.0 * i / 9); // pixels on each side
         const double half = borderWidths[i] / 2.0;
@@ -288,6 +289,9 @@ void frmHighScores::PrepareHighScore()
         lblGame(1)->setCaption(gameName);
         if (NewScore) {
             txtPlayerName->setText(gGrid->HighScorePlayer());
+            // Selected, so that a name typed over it replaces it.
+            txtPlayerName->setSelStart(0);
+            txtPlayerName->setSelLength(int(txtPlayerName->Text().size()));
             pnlHighScore->setVisible(true);
             bool visible = false;
             com::check(ccmdOK->let_Visible(&visible));

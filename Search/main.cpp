@@ -51,9 +51,10 @@ int main(int argc, char* argv[])
         unhandledError(error);
         return 1;
     }
-    // A second instance, or a start that failed, has unloaded the window already.
+    // A second instance, or a start that failed, has unloaded the window
+    // already; only the second instance has done what it should.
     if (!window.isLoaded())
-        return 0;
+        return rt::PrevInstance() ? 0 : 1;
     window.Show();
     return app.exec();
 }

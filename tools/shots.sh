@@ -1,6 +1,9 @@
 # Shared by the screenshot scripts (sourced, not run):
 #   fresh_home        a new player's home for the run, removed at exit
-#   check_shots DIR NAME...   each DIR/NAME.png shows more than a flat colour
+#   expect_windows TITLE...   waits (up to 30 s) until the windows shown are
+#                     exactly these, by title; fails naming what is shown
+#                     instead (an error box, say)
+#   check_shots DIR NAME...   each DIR/NAME.png exists and shows more than a flat colour
 fresh_home() {
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
@@ -8,10 +11,34 @@ fresh_home() {
   export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
 }
 
+# The titles of the windows on the screen, one a line, sorted.
+shown_windows() {
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    xdotool getwindowname "$id"
+  done | grep -v '^$' | sort
+}
+
+expect_windows() {
+  expected=$(printf '%s\n' "$@" | sort)
+  tries=0
+  while [ "$(shown_windows)" != "$expected" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 150 ]; then
+      echo "expected the windows:" >&2
+      printf '  %s\n' "$@" >&2
+      echo "shown instead:" >&2
+      shown_windows | sed 's/^/  /' >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
 check_shots() {
   dir=$1
   shift
   for shot in "$@"; do
+    [ -f "$dir/$shot.png" ] || { echo "$shot.png was not taken" >&2; exit 1; }
     colours=$(convert "$dir/$shot.png" -format %k info:)
     [ "$colours" -gt 8 ] || { echo "$shot.png shows nothing ($colours colours)" >&2; exit 1; }
   done

@@ -37,6 +37,9 @@ class Module;
 Q_DECL_HIDDEN Module& serverModule();
 // The name of that library's type library ("Utilities").
 inline const QString& serverLibraryName();
+// Counts an object of that library made and gone.
+inline void serverObjectCreated();
+inline void serverObjectDestroyed();
 
 // Base of a published class with default interface `Interface`. It answers
 // IUnknown, IDispatch, the interface's own identity and every older identity
@@ -95,8 +98,10 @@ public:
     }
 
 protected:
-    Object();
-    virtual ~Object();
+    // Defined here: clang does not match out-of-line members of a template
+    // over a pack of class-type values.
+    Object() { serverObjectCreated(); }
+    virtual ~Object() { serverObjectDestroyed(); }
     // The class's end step, run by the last Release before the destructor.
     virtual void Terminate() {}
 
@@ -209,17 +214,8 @@ private:
 
 inline const QString& serverLibraryName() { return serverModule().library().name; }
 
-template <class Interface, Guid... OlderIds>
-Object<Interface, OlderIds...>::Object()
-{
-    serverModule().objectCreated();
-}
-
-template <class Interface, Guid... OlderIds>
-Object<Interface, OlderIds...>::~Object()
-{
-    serverModule().objectDestroyed();
-}
+inline void serverObjectCreated() { serverModule().objectCreated(); }
+inline void serverObjectDestroyed() { serverModule().objectDestroyed(); }
 
 } // namespace com
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "Color.h"
@@ -119,6 +121,46 @@ void TextBox::setText(const QString& text)
         mLine->setText(text);
     else
         mEdit->setPlainText(displayText(text));
+}
+
+int TextBox::SelStart() const
+{
+    if (mLine)
+        return mLine->hasSelectedText() ? mLine->selectionStart() : mLine->cursorPosition();
+    return mEdit->textCursor().selectionStart();
+}
+
+void TextBox::setSelStart(int start)
+{
+    if (mLine) {
+        mLine->setCursorPosition(qBound(0, start, int(mLine->text().size())));
+        return;
+    }
+    QTextCursor cursor = mEdit->textCursor();
+    cursor.setPosition(qBound(0, start, mEdit->document()->characterCount() - 1));
+    mEdit->setTextCursor(cursor);
+}
+
+int TextBox::SelLength() const
+{
+    if (mLine)
+        return int(mLine->selectedText().size());
+    const QTextCursor cursor = mEdit->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (mLine) {
+        mLine->setSelection(start, qBound(0, length, int(mLine->text().size()) - start));
+        return;
+    }
+    QTextCursor cursor = mEdit->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(qBound(start, start + length, mEdit->document()->characterCount() - 1),
+                       QTextCursor::KeepAnchor);
+    mEdit->setTextCursor(cursor);
 }
 
 void TextBox::textEdited()

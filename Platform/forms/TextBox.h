@@ -21,6 +21,8 @@ class FORMS_EXPORT TextBox : public Control {
     Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
     Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
     Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(int SelStart READ SelStart WRITE setSelStart)
+    Q_PROPERTY(int SelLength READ SelLength WRITE setSelLength)
 
 public:
     TextBox(QWidget* container, const QString& name, int index = -1);
@@ -45,6 +47,13 @@ public:
     // 0 none, 1 fixed single.
     int BorderStyle() const { return mBorderStyle; }
     void setBorderStyle(int style);
+    // The selection in characters of the editor's text; setting SelStart
+    // moves the cursor there and selects nothing, SelLength then selects
+    // from there (both kept inside the text).
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
 
 signals:
     void Change();

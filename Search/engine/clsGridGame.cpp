@@ -85,7 +85,9 @@ void clsGrid::GameStart()
                                          QStringLiteral("    2.  The game grid design is too restrictive."),
                                          QStringLiteral("    3.  The search directions are too limiting."),
                                          QStringLiteral("    4.  A fluke of game randomization -- try again."),
-                                         QString(), QStringLiteral("The Game Options button you may need to click is"),
+                                         QString(),
+                                         // Names the button just painted red.
+                                         QStringLiteral("The %1 button you may need to click is").arg(button->Caption()),
                                          QStringLiteral("now highlighted.")}
                                  .join(QStringLiteral("\r\n"));
         step([&] { rt::MsgBox(text, rt::vbInformation | rt::vbOKOnly, QStringLiteral("Game Message")); });

@@ -14,7 +14,7 @@ QString messageText(const QString& block)
     QFile file(QStringLiteral(":/utilities/messages/") + block + QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly))
         rt::raise(rt::errFileNotFound, QString(), QStringLiteral("File not found: ") + file.fileName());
-    QString text = QString::fromLatin1(file.readAll());
+    QString text = QString::fromUtf8(file.readAll()); // the project's 8-bit text
     text.remove(u'\r');
     while (text.endsWith(u'\n')) text.chop(1);
     QStringList paragraphs = text.split(QStringLiteral("\n\n"));

@@ -32,8 +32,8 @@ Status clsParagraph::get_VersionStr(QString* result)
 
 Status clsParagraph::get_Count(int16_t* result)
 {
-    *result = static_cast<int16_t>(Lines.size() - 1);
-    return com::S_OK;
+    // The upper bound counts in 16 bits: 32768 lines are an overflow.
+    return com::guard([&] { *result = rt::narrow16(Lines.size() - 1); });
 }
 
 Status clsParagraph::Extract(QString InputText, int16_t* MaxTextLength, QObject* Width)

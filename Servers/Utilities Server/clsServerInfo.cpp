@@ -1,13 +1,12 @@
 #include "clsServerInfo.h"
 
+#include "Clock.h"
 #include "MsgBox.h"
 #include "Text.h"
 #include "clsFileHandler.h"
 #include "clsMultiTask.h"
 #include "clsSupport.h"
 #include "modMain.h"
-
-#include <QDate>
 
 namespace Utilities {
 
@@ -20,18 +19,11 @@ namespace {
 constexpr int16_t kVersion = 100;
 const QString kName = QStringLiteral("ServerInfo");
 
-QDate today()
-{
-    const QByteArray set = qgetenv("WORDGLEN_UTILITIES_TODAY");
-    const QDate date = QDate::fromString(QString::fromLatin1(set), Qt::ISODate);
-    return date.isValid() ? date : QDate::currentDate();
-}
-
 // Until the end of August 1997 the postal address and phone line were not
 // final yet; the texts sent the user to the web site instead.
 bool SeeWebSite()
 {
-    const QDate now = today();
+    const QDate now = rt::Now().date();
     return now.year() <= 1997 && now.month() <= 8;
 }
 

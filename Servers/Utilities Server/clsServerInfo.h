@@ -1,9 +1,6 @@
 #pragma once
 // The library's name and version and the maker's contact data.
-//
-// Test seam: the date that decides the "See Web Site" texts is today's,
-// unless the environment variable WORDGLEN_UTILITIES_TODAY holds a date
-// (yyyy-MM-dd); it is read at every call, so a test can change it between calls.
+// Today's date (rt::Now) decides the "See Web Site" texts.
 #include "Server.h"
 #include "Utilities.h"
 

@@ -204,6 +204,14 @@ QImage highScores()
         glow(p, spark, 3 + random.next() * 4, colour);
     }
     stars(p, QRectF(0, 0, w, h), 80, 43, QColor(255, 255, 255), 0.8);
+    // A calm plum band behind the ten rows (79 to 241 pixels from the top):
+    // the green rows and yellow ranks read on it, and the new-row bar, drawn
+    // green in NOT (pen XOR screen), turns it a lighter rose on which they
+    // read as well. The heads above and the passage below keep the dark sky.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(0, 77, w, 167), QColor(96, 0, 104));
+    p.fillRect(QRectF(0, 77, w, 1), QColor(150, 70, 160));
+    p.fillRect(QRectF(0, 243, w, 1), QColor(150, 70, 160));
     return image;
 }
 

@@ -8,12 +8,22 @@
 
 #include <functional>
 
+// The parent of the watches still waiting, so that a test can drop them.
+inline QObject& pendingWatches()
+{
+    static QObject watches;
+    return watches;
+}
+
+// Drops the watches whose window never came, so that none acts in a later test.
+inline void stopWatching() { qDeleteAll(pendingWatches().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)); }
+
 // Runs `action` once on the top-level window named `name` as soon as it is
 // visible. After five seconds without it the modal window, whatever it is,
 // is closed, so that a test fails instead of hanging.
 inline void whenShown(const QString& name, std::function<void(QWidget*)> action)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&pendingWatches());
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, name, action] {
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -28,11 +28,26 @@ inline void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPo
     QTest::mouseClick(control, button, Qt::NoModifier, at);
 }
 
-inline void shot(const QString& name)
+// The windows on the screen, by name, sorted (tool tips aside).
+inline QStringList shownWindows()
 {
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::ToolTip) shown << window->objectName();
+    shown.sort();
+    return shown;
+}
+
+// Exactly these windows are shown (no error box, no window left over); with
+// WORDGLEN_SHOTS set, the screen is saved as `name` in that folder.
+inline void shot(const QString& name, QStringList windows = {QStringLiteral("frmMain")})
+{
+    windows.sort();
+    QCOMPARE(shownWindows(), windows);
     const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
     if (folder.isEmpty()) return;
     QTest::qWait(300); // a tick of the clock, and everything painted
+    QCOMPARE(shownWindows(), windows);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name));
 }
 

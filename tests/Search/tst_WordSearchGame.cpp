@@ -232,7 +232,7 @@ void TestWordSearchGame::aWholeGame()
     QCOMPARE(w.mlStartTime, start + 10);
     QCOMPARE(w.lblBonus->Caption(), QString::number(points - 1));
     QCOMPARE(w.shpFlash->DrawMode(), 11);
-    shot(QStringLiteral("game-in-play.png"));
+    shot(QStringLiteral("game-in-play.png"), {QStringLiteral("frmMain")});
 
     // The clock runs out: the game stops and lists the words the player missed.
     w.mlStartTime -= gGrid->TimeLimit() + 10;
@@ -268,12 +268,11 @@ void TestWordSearchGame::aWholeGame()
         nameAsked = scores->pnlHighScore->Visible();
         // On a real display the window is activated a moment after it shows.
         QTRY_VERIFY(hasFocus(scores->txtPlayerName));
-        scores->txtPlayerName->setText(QString());
         type(QStringLiteral("Ruth"));
         click(scores->cmdHighScore);
         nameShown = scores->lblName(1)->Caption();
         highlighted = scores->shpHighLight->Visible() && scores->shpHighLight->Top() == 1 * 16 + 63;
-        shot(QStringLiteral("high-scores.png"));
+        shot(QStringLiteral("high-scores.png"), {QStringLiteral("frmMain"), QStringLiteral("frmHighScores")});
         click(scores->lblcmdOKClick);
     });
     click(w.cmdOK);

@@ -2,6 +2,7 @@
 // and the window's pictures), an empty database of the schema opened as the
 // program's connection, and an engine whose main window holds just the two
 // controls it reads the game name and the score from.
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -431,6 +432,11 @@ void TestHighScores::suggestedName()
     auto w = open();
     QVERIFY(w->pnlHighScore->Visible());
     QCOMPARE(w->txtPlayerName->Text(), suggested);
+    // Selected: a name typed in its place replaces it.
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->txtPlayerName->SetFocus();
+    QTest::keyClicks(w->txtPlayerName->findChild<QLineEdit*>(), QStringLiteral("Zed"));
+    QCOMPARE(w->txtPlayerName->Text(), QStringLiteral("Zed"));
 }
 
 void TestHighScores::missingName()

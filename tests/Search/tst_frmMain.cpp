@@ -18,6 +18,7 @@ class TestFrmMain : public QObject {
 private slots:
     void initTestCase() { mFolder = std::make_unique<ProgramFolder>(); }
     void init() { mFolder->reset(); }
+    void cleanup() { stopWatching(); }
     void everyControlFilled();
     void boxLayout_data();
     void boxLayout();

@@ -231,7 +231,7 @@ void tst_FindWords::emptyWordList()
                                       "    2.  The game grid design is too restrictive.\r\n"
                                       "    3.  The search directions are too limiting.\r\n"
                                       "    4.  A fluke of game randomization -- try again.\r\n\r\n"
-                                      "The Game Options button you may need to click is\r\n"
+                                      "The Select Bible Books button you may need to click is\r\n"
                                       "now highlighted."));
     QCOMPARE(w->cmdSelectBooks->ForeColor(), forms::RGB(255, 0, 0));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cmdSelectBooks));

@@ -114,6 +114,14 @@ void TestClsParagraph::failuresRaiseTheirError()
     const QString tooLong = QStringLiteral("ab\r\n") + QString(40000, u'x');
     QCOMPARE_RAISED(mParagraph->Extract(tooLong, &max, &mRuler), -2147191394, "Utilities.Paragraph", "Extract Error");
     QCOMPARE(lines(), QStringList{QStringLiteral("ab")});
+
+    // 32767 line breaks make 32768 lines, one more than the count can say.
+    QVERIFY(mParagraph->Extract(QString(32766, u'\r'), &max, &mRuler) == com::S_OK);
+    int16_t count = 0;
+    QVERIFY(mParagraph->get_Count(&count) == com::S_OK);
+    QCOMPARE(count, int16_t(32767));
+    QVERIFY(mParagraph->Extract(QString(32767, u'\r'), &max, &mRuler) == com::S_OK);
+    QCOMPARE_RAISED(mParagraph->get_Count(&count), 6, "Utilities", "Overflow");
 }
 
 void TestClsParagraph::members()

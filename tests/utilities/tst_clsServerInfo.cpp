@@ -1,5 +1,6 @@
 #include "LibraryCopy.h"
 #include "MsgBox.h"
+#include "Clock.h"
 
 using namespace Utilities;
 
@@ -7,9 +8,10 @@ class TestClsServerInfo : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { mInfo = create<_clsServerInfo>(); }
-    void cleanup() { qunsetenv("WORDGLEN_UTILITIES_TODAY"); }
+    void cleanup() { rt::setNow(QDateTime()); }
     void contactBeforeSeptember1997_data();
     void contactBeforeSeptember1997();
+    void environmentSetsNoDate();
     void fixedValues();
     void versionBox();
 
@@ -42,13 +44,21 @@ void TestClsServerInfo::contactBeforeSeptember1997()
 {
     QFETCH(QByteArray, today);
     QFETCH(bool, seeWebSite);
-    if (!today.isEmpty()) qputenv("WORDGLEN_UTILITIES_TODAY", today);
+    if (!today.isEmpty()) rt::setNow(QDateTime(QDate::fromString(QString::fromLatin1(today), Qt::ISODate), QTime(12, 0)));
     const QString address = QStringLiteral("Quorvane\r\n" WORDGLEN_MAKER_ADDRESS1 "\r\n" WORDGLEN_MAKER_ADDRESS2);
     QCOMPARE(text(&_clsServerInfo::get_Address), seeWebSite ? QStringLiteral("See Web Site") : address);
     QCOMPARE(text(&_clsServerInfo::get_Phone),
              seeWebSite ? QStringLiteral("See Website") : QStringLiteral(WORDGLEN_MAKER_PHONE));
     QCOMPARE(text(&_clsServerInfo::get_Email), QStringLiteral(WORDGLEN_MAKER_EMAIL));
     QCOMPARE(text(&_clsServerInfo::get_WebSite), QStringLiteral(WORDGLEN_MAKER_WEBSITE));
+}
+
+// The shipped library takes today's date from the clock, whatever the environment holds.
+void TestClsServerInfo::environmentSetsNoDate()
+{
+    qputenv("WORDGLEN_UTILITIES_TODAY", "1997-07-15");
+    QCOMPARE(text(&_clsServerInfo::get_Phone), QStringLiteral(WORDGLEN_MAKER_PHONE));
+    qunsetenv("WORDGLEN_UTILITIES_TODAY");
 }
 
 void TestClsServerInfo::fixedValues()

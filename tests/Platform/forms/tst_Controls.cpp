@@ -70,6 +70,8 @@ private slots:
     void textBoxSwallowsAndReplacesKeys();
     void textBoxLimitsAndLocks();
     void textBoxFocusEvents();
+    void textBoxSelection_data();
+    void textBoxSelection();
 
     void scrollBarChangeAndScroll();
     void timerTicksWhileEnabled();
@@ -575,6 +577,40 @@ void TestControls::richTextSelectionColour()
     QCOMPARE(outline->colorAt(18), vbBlack);
     outline->setSelStart(100);
     QCOMPARE(outline->SelStart(), 30);
+}
+
+void TestControls::textBoxSelection_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("one line") << false;
+    QTest::newRow("several lines") << true;
+}
+
+// A selection set from code is what typing replaces; both ends stay inside the text.
+void TestControls::textBoxSelection()
+{
+    QFETCH(bool, multiLine);
+    Form form;
+    auto* box = new TextBox(&form, "txtPlayerName");
+    box->setMultiLine(multiLine);
+    box->setText("Naomi");
+    box->setSelStart(1);
+    box->setSelLength(3);
+    QCOMPARE(box->SelStart(), 1);
+    QCOMPARE(box->SelLength(), 3);
+    box->setSelStart(0);
+    QCOMPARE(box->SelLength(), 0);
+    box->setSelLength(99);
+    QCOMPARE(box->SelLength(), 5);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    box->SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "Ruth");
+    QCOMPARE(box->Text(), QStringLiteral("Ruth"));
+    box->setSelStart(-4);
+    QCOMPARE(box->SelStart(), 0);
+    box->setSelStart(50);
+    QCOMPARE(box->SelStart(), 4);
 }
 
 void TestControls::tabsClickOnlyOnChange()
