@@ -2,13 +2,13 @@
 // shut-down and its event handlers.
 #include "frmMain.h"
 
-#include <QDateTime>
 #include <memory>
 
 #include "ContextIDs.h"
 #include "DBEngine.h"
 #include "Events.h"
 #include "Files.h"
+#include "GameClock.h"
 #include "MsgBox.h"
 #include "Program.h"
 #include "Settings.h"
@@ -450,7 +450,7 @@ void frmMain::connectHandlers()
     connect(cmdPaint, &SSCommand::Click, this, [this] { ModifyAllSquares(gGrid->gdTransparentOff()); });
     connect(cmdInvert, &SSCommand::Click, this, [this] { ModifyAllSquares(gGrid->gdInverse()); });
     connect(cmdLoad, &SSCommand::Click, this, &frmMain::cmdLoad_Click);
-    connect(cmdSave, &SSCommand::Click, this, [] { gGrid->SaveDelete(gGrid->gdSave()); });
+    connect(cmdSave, &SSCommand::Click, this, &frmMain::cmdSave_Click);
     // The engine paints these red when a game cannot start; using or leaving one paints it back.
     for (SSCommand* button : {cmdSelectBooks, cmdVerses, cmdOptions})
         connect(button, &Control::LostFocus, this, [this, button] { button->setForeColor(ButtonForeColor); });
@@ -490,6 +490,16 @@ forms::Form& frmMain::frmSelectBooks()
     ::frmSelectBooks* books = mSelectBooks.get();
     books->Load();
     return *books;
+}
+
+bool frmMain::DesignerRefused() const { return !cmdExit->Enabled() || txtWord->Enabled(); }
+
+void frmMain::RestoreEntry(ComboBox* list, const QString& entry)
+{
+    int index = -1;
+    for (int x = 0; x < list->ListCount() && index < 0; ++x)
+        if (list->List(x) == entry) index = x;
+    list->setListIndex(index);
 }
 
 void frmMain::End()
@@ -715,6 +725,11 @@ void frmMain::cboBibleVersion_Click() { gGrid->InitGridProperties(); }
 
 void frmMain::cboGame_Click()
 {
+    if (DesignerRefused()) {
+        RestoreEntry(cboGame, mDesignEntry);
+        return;
+    }
+    mDesignEntry = cboGame->Text();
     rt::resumeNext([this] {
         QString GridFileName = cboGame->Text();
         QString PictureFileName;
@@ -730,6 +745,11 @@ void frmMain::cboGame_Click()
 
 void frmMain::cboPicture_Click()
 {
+    if (DesignerRefused()) {
+        RestoreEntry(cboPicture, mPictureEntry);
+        return;
+    }
+    mPictureEntry = cboPicture->Text();
     QString GridFileName;
     QString PictureFileName = cboPicture->Text();
     gGrid->Load(GridFileName, PictureFileName, true);
@@ -745,7 +765,10 @@ void frmMain::cmdAbout_Click()
 
 void frmMain::cmdBox_Click(int Index)
 {
-    if (txtWord->Enabled() || gGrid->GameMode() == gGrid->gdEdit())
+    const bool designing = gGrid->GameMode() == gGrid->gdEdit();
+    // On the Edit tab a click changes the design.
+    if (designing && DesignerRefused()) return;
+    if (txtWord->Enabled() || designing)
         gGrid->BoxClick(int16_t(Index));
 }
 
@@ -760,14 +783,22 @@ void frmMain::cmdHelp_Click() { HelpShowContents(); }
 
 void frmMain::cmdLoad_Click()
 {
+    if (DesignerRefused()) return;
     // With the open dialogs, starting from the design and picture chosen.
     QString GridFileName = cboGame->Text();
     QString PictureFileName = cboPicture->Text();
     gGrid->Load(GridFileName, PictureFileName);
 }
 
+void frmMain::cmdSave_Click()
+{
+    if (DesignerRefused()) return;
+    gGrid->SaveDelete(gGrid->gdSave());
+}
+
 void frmMain::ModifyAllSquares(int16_t Command)
 {
+    if (DesignerRefused()) return;
     gGrid->CheckCustomGrid();
     gGrid->ModifyAllSquares(QString::number(Command));
 }
@@ -815,7 +846,7 @@ void frmMain::cmdPlay_Click()
     pnlReady->setVisible(false);
     pnlReady->Refresh();
     if (txtWord->Enabled()) txtWord->SetFocus();
-    com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &mlStartTime));
+    mlStartTime = GameClock::Now();
     Timer1->setEnabled(true);
 }
 
@@ -823,18 +854,17 @@ void frmMain::Timer1_Timer()
 {
     try {
         // From the start time, not counted: a late tick shows the right time at once.
-        int32_t now = 0;
-        com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &now));
-        const int32_t s = now - mlStartTime;
+        const int32_t s = GameClock::SecondsPassed(GameClock::Now(), mlStartTime);
         if (s == mlSecondsPassed) return;
         mlSecondsPassed = s;
-        QString text;
-        com::check(gTime->SecondsToTime(gGrid->TimeLimit() - mlSecondsPassed, &text));
-        lblTime->setCaption(text.right(5));
-        if (lblTime->Caption() == QStringLiteral("00:00")) {
+        // Tested on the number, not on the text: an hour or more of bought
+        // seconds shows "60:00" and up, not "00:00".
+        const int32_t remaining = gGrid->TimeLimit() - mlSecondsPassed;
+        lblTime->setCaption(GameClock::Text(remaining));
+        if (remaining <= 0) {
             gGrid->MessageOff();
             gGrid->GameStop();
-        } else if (lblTime->Caption() <= QStringLiteral("00:10")) {
+        } else if (remaining <= 10) {
             shpFlash->setDrawMode(shpFlash->DrawMode() == 5 ? 11 : 5);
         }
         gGrid->MessageCountDown();

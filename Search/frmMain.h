@@ -57,6 +57,12 @@ private:
     void createHelpPage(QWidget* page);
     void createBottomRow();
     void connectHandlers();
+    // The designer's actions wait while a board is built (Exit is disabled)
+    // or a game is played (its entry is enabled, also while a missed word
+    // is replayed): the board keeps its design and its picture.
+    bool DesignerRefused() const;
+    // A pick refused in a designer list: the list goes back to `entry`.
+    static void RestoreEntry(forms::ComboBox* list, const QString& entry);
 
     void DatabaseIndexCreate(const QString& DatabasePath);
     void End();
@@ -69,6 +75,7 @@ private:
     void cmdBox_MouseDown(int Button);
     void cmdHelp_Click();
     void cmdLoad_Click();
+    void cmdSave_Click();
     // Clear, Paint and Invert: the design becomes "Custom", then every box takes the command.
     void ModifyAllSquares(int16_t Command);
     void cmdMessage_Click(int Index);
@@ -95,6 +102,9 @@ private:
     // paints red when a game cannot start.
     int ButtonForeColor = 0;
     bool mEnded = false;
+    // The entries of the design and picture lists as their handlers last took them.
+    QString mDesignEntry;
+    QString mPictureEntry;
 
     com::Ptr<Utilities::_clsSupport> mSupport;
     com::Ptr<Utilities::_clsControlActions> mControlActions;

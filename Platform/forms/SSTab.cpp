@@ -38,6 +38,10 @@ SSTab::SSTab(QWidget* container, const QString& name, int index)
 {
     mBar->setExpanding(true);
     mBar->setDrawBase(false);
+    // A click on a tab gives the tab control the focus before the page
+    // changes: the focus then never rests on a control of the page being
+    // hidden, which would pass it on to the next in line (Exit, say).
+    mBar->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(mBar);
     connect(mBar, &QTabBar::currentChanged, this, [this](int tab) {
         if (mSettingFromCode || tab < 0)

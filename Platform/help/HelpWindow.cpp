@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -8,6 +10,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "WinHelp.h"
 
@@ -25,7 +28,26 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->setSpacing(2);
     layout->addWidget(mBrowser);
     layout->addWidget(mStatus);
+    setFocusProxy(mBrowser);
     resize(600, 480);
+}
+
+bool HelpWindow::event(QEvent* event)
+{
+    // A modal window blocks every window that is not its own; the help
+    // window becomes one of the modal window's own (its transient child),
+    // which keeps it open to the player and the modal window modal.
+    if (event->type() == QEvent::WindowBlocked) {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (modal && windowHandle() && modal != windowHandle()) windowHandle()->setTransientParent(modal);
+    }
+    return QWidget::event(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) close();
+    else QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::showTopic(const QString& file, const QString& topic)

@@ -1,6 +1,8 @@
 #pragma once
 // The help window: the help document in a browser, scrolled to one topic,
-// with a status line for what could not be shown.
+// with a status line for what could not be shown. Like a help viewer of its
+// own, it takes input while a modal window of its owner is open; Escape
+// closes it.
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,10 @@ public:
     // The anchor scrolled to: the topic asked for, "contents", or "" for the top.
     QString topic() const { return mTopic; }
     QString statusText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool hasAnchor(const QString& name) const;

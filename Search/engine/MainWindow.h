@@ -46,7 +46,7 @@ public:
         return *books;
     }
 
-    // The game clock, in seconds of the day and seconds shown.
+    // The game clock: its start, in seconds of the day (GameClock.h), and the seconds shown.
     int32_t mlStartTime = 0;
     int32_t mlSecondsPassed = 0;
 

@@ -1,8 +1,7 @@
 // Game start and stop: opening play after a build (the clock, the tables of
 // play) and ending it with the missed words listed.
-#include <QDateTime>
-
 #include "Events.h"
+#include "GameClock.h"
 #include "MainWindow.h"
 #include "MsgBox.h"
 #include "clsGrid.h"
@@ -42,7 +41,7 @@ void clsGrid::GameStart()
         });
         w.mlSecondsPassed = 0;
         if (w.chkStopShowing->Value()) {
-            step([&] { com::check(gTime->TimeToSeconds(QDateTime::currentDateTime(), &w.mlStartTime)); });
+            step([&] { w.mlStartTime = GameClock::Now(); });
             step([&] { w.Timer1->setEnabled(true); });
         } else {
             step([&] { w.pnlReady->setVisible(true); });

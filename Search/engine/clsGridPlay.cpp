@@ -31,6 +31,8 @@ void clsGrid::BoxClick(int16_t Index)
         GridCoord(Index, x, y);
         switch (mGameMode) {
         case 0: {
+            // A box whose letter draw came up empty has no letter to trace or type.
+            if (Letters(x, y).isEmpty()) break;
             MainWindow& w = *frmGrid;
             if (mbWordTrace) {
                 if (BoxHighlight(x, y))

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "Events.h"
+#include "GameClock.h"
 #include "MainWindow.h"
 #include "Text.h"
 #include "clsGrid.h"
@@ -88,11 +89,7 @@ bool clsGrid::PrepareGameDisplay()
     step([&] { gBonus->setPoints(0); });
     step([&] { w.lblScore->setCaption(QStringLiteral("0")); });
     step([&] { w.pnlWordsFound->setFloodPercent(0); });
-    step([&] {
-        QString text;
-        com::check(gTime->SecondsToTime(TimeLimit(), &text));
-        w.lblTime->setCaption(text.right(5));
-    });
+    step([&] { w.lblTime->setCaption(GameClock::Text(TimeLimit())); });
     step([&] { w.lstWordsFound->Clear(); });
     step([&] { w.txtWord->setText(QString()); });
     step([&] { w.pnlTimer->setVisible(true); });
@@ -188,9 +185,12 @@ void clsGrid::Find(int16_t x, int16_t y)
     bool letterKept = false;
     try {
         if (!mContinueSearch) {
-            if (Letters(x, y) == QStringLiteral(" ")) return;
-            mFindWord += Letters(x, y);
-            mWordTrace.AddCharacter(Letters(x, y), x, y);
+            // No letter ends the path: a box out of the design, one on the path
+            // already, or one whose letter draw came up empty.
+            const QString& letter = Letters(x, y);
+            if (letter.isEmpty() || letter == QStringLiteral(" ")) return;
+            mFindWord += letter;
+            mWordTrace.AddCharacter(letter, x, y);
         }
         const bool matched = mtbWordList.Seek(u"=", mFindWord);
         bool completed = false;

@@ -47,15 +47,17 @@ Status clsControlActions::ComboFind(QObject* Combo, QString Search)
     return com::guard([&] {
         int16_t x = 0;
         try {
-            // The list is sorted: the walk stops at the first entry above Search
-            // (compared code by code, letter case counting).
+            // The entry must equal Search exactly. The walk stops at the first
+            // entry that sorts after Search in the order of a sorted list,
+            // which ignores letter case: compared with case, "angel" would
+            // stop the walk before "Custom".
             while (x < getInt(Combo, "ListCount")) {
-                const int order = callString(Combo, "List", x).compare(Search, Qt::CaseSensitive);
-                if (order == 0) {
+                const QString entry = callString(Combo, "List", x);
+                if (entry == Search) {
                     setProperty(Combo, "ListIndex", int(x));
                     return;
                 }
-                if (order > 0) return;
+                if (QString::compare(entry, Search, Qt::CaseInsensitive) > 0) return;
                 x = rt::add16(x, 1);
             }
         } catch (const rt::Error& e) {

@@ -1,5 +1,7 @@
 // The main window: its controls as the engine finds them, the window after
 // a start, and the handlers wired to what the program has.
+#include <QTabBar>
+
 #include "HelpWindow.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
@@ -22,6 +24,7 @@ private slots:
     void designState();
     void startShowsGreeting();
     void tabsAndBoxClicks();
+    void spaceAfterTabClickEndsNothing();
     void helpAndQuit();
     void selectBooksButton();
     void lostFocusPaintsBack_data();
@@ -166,6 +169,23 @@ void TestFrmMain::tabsAndBoxClicks()
     QCOMPARE(gGrid->GameMode(), int16_t(0));
     QVERIFY(!box->Visible());
     QVERIFY(program->cmdBox(24)->Visible());
+    QVERIFY(answerer.log().empty());
+}
+
+void TestFrmMain::spaceAfterTabClickEndsNothing()
+{
+    rt::MsgBoxAnswerer answerer;
+    RunningProgram program;
+    program->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+    auto* bar = program->tabMode->findChild<QTabBar*>();
+    for (int tab : {1, 0, 2, 0}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCOMPARE(program->tabMode->Tab(), tab);
+        QVERIFY(program->tabMode->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(program->isLoaded());
+    }
     QVERIFY(answerer.log().empty());
 }
 

@@ -1,5 +1,8 @@
 // The book selection and the rebuild of WordList: what is rebuilt when, the
 // statement, the captions, the close box and help.
+#include <QScrollBar>
+#include <QTextBrowser>
+
 #include "HelpWindow.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
@@ -219,13 +222,29 @@ void TestFrmSelectBooks::closeBoxRefused()
 void TestFrmSelectBooks::help()
 {
     QString topic;
+    bool scrolled = false;
+    bool closed = false;
+    bool stillOpen = false;
     showAnd([&](frmSelectBooks& b) {
         b.cmdHelp->setValue(true);
         // Help belongs to the main window, as every help call of the program does.
-        if (help::HelpWindow* window = help::helpWindow(&mProgram->window())) topic = window->topic();
+        QPointer<help::HelpWindow> window = help::helpWindow(&mProgram->window());
+        if (!window || !QTest::qWaitForWindowExposed(window)) return b.cmdExit->setValue(true);
+        topic = window->topic();
+        // The player's keys, through the window system, while the book selection is open.
+        QScrollBar* bar = window->browser()->verticalScrollBar();
+        const int top = bar->value();
+        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+        scrolled = bar->value() > top;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        closed = QTest::qWaitFor([&] { return !window; });
+        stillOpen = b.isVisible() && QApplication::activeModalWidget() == &b;
         b.cmdExit->setValue(true);
     });
     QCOMPARE(topic, QString("660"));
+    QVERIFY(scrolled);
+    QVERIFY(closed);
+    QVERIFY(stillOpen);
     QVERIFY(mAnswerer->log().empty());
 }
 

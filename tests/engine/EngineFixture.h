@@ -86,7 +86,9 @@ public:
 };
 
 // The main window's controls that the engine drives, at their places, and
-// the handlers of the lists and the tabs that call the engine back.
+// the handlers of the translation and picture lists and of the tabs that
+// call the engine back. The design list has no handler here: the tests of
+// designs run the program's own window and its handler.
 class TestMainWindow : public forms::Form, public MainWindow {
 public:
     TestMainWindow()
@@ -138,17 +140,6 @@ public:
         picClip->setPicture(QPixmap::fromImage(stored));
 
         QObject::connect(cboBibleVersion, &ComboBox::Click, [] { gGrid->InitGridProperties(); });
-        QObject::connect(cboGame, &ComboBox::Click, [this] {
-            // Errors ignored, as the window's handler does.
-            try {
-                QString design = cboGame->Text();
-                QString picture;
-                gGrid->Load(design, picture, true);
-                if (!mActions) mActions = com::CreateObject<Utilities::_clsControlActions>(Utilities::CLSID_clsControlActions);
-                mActions->ComboFind(cboPicture, cboGame->Text().section(u'.', 0, 0));
-            } catch (const rt::Error&) {
-            }
-        });
         QObject::connect(cboPicture, &ComboBox::Click, [this] {
             QString design;
             QString picture = cboPicture->Text();
@@ -166,9 +157,6 @@ public:
     forms::Form& frmSelectBooks() override { return books; }
 
     TestSelectBooks books;
-
-private:
-    com::Ptr<Utilities::_clsControlActions> mActions;
 };
 
 // The program folder of one test executable.

@@ -1,9 +1,13 @@
-// Board designs and pictures: saving and loading design files through the
-// dialogs and the lists, and the files that are missing or malformed.
-#include "EngineFixture.h"
+// Board designs and pictures on the program's own main window: saving and
+// loading design files through the dialogs and the lists, the files that are
+// missing or malformed, the unsaved design "Custom", and the designer
+// refused while a board is built or a game is played.
+#include <QTimer>
+
+#include "GameFixture.h"
 #include "Random.h"
 
-class tst_Designs : public QObject {
+class tst_Designs : public GameTest {
     Q_OBJECT
 
 private slots:
@@ -19,6 +23,10 @@ private slots:
     void loadMissingFiles();
     void emptyDesignFileIsReported();
     void cancelledDialog();
+    void customFoundBesideLowerCaseNames_data();
+    void customFoundBesideLowerCaseNames();
+    void designerRefused_data();
+    void designerRefused();
 
 private:
     QString transparency() const
@@ -34,27 +42,41 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    EngineFixture fixture;
-    std::unique_ptr<TestMainWindow> w;
-    std::unique_ptr<rt::MsgBoxAnswerer> boxes;
+    // What the designer can change: the board's letters and design, the two
+    // lists, the picture behind the board, the dialogs shown.
+    QString designerState(const forms::DialogAnswerer& dialogs) const
+    {
+        QString state;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                state += G::Letters(*gGrid)(x, y) + (G::BoxTransparent(*gGrid)(x, y) ? u'1' : u'0');
+        return state + u'|' + w->cboGame->Text() + u'|' + w->cboPicture->Text() + u'|' +
+               w->picBackground->Picture().toImage().pixelColor(5, 5).name() + u'|' +
+               QString::number(dialogs.log().size());
+    }
+    static int entry(forms::ComboBox* list, const QString& text)
+    {
+        for (int x = 0; x < list->ListCount(); ++x)
+            if (list->List(x) == text) return x;
+        return -1;
+    }
+    void designerAction(const QString& action)
+    {
+        if (action == QLatin1String("box click")) w->cmdBox(1)->setValue(true);
+        else if (action == QLatin1String("Clear")) w->cmdClear->setValue(true);
+        else if (action == QLatin1String("Paint")) w->cmdPaint->setValue(true);
+        else if (action == QLatin1String("Invert")) w->cmdInvert->setValue(true);
+        else if (action == QLatin1String("Open")) w->cmdLoad->setValue(true);
+        else if (action == QLatin1String("Save")) w->cmdSave->setValue(true);
+        else if (action == QLatin1String("design list")) w->cboGame->setListIndex(entry(w->cboGame, QStringLiteral("Heart")));
+        else if (action == QLatin1String("picture list")) w->cboPicture->setListIndex(entry(w->cboPicture, QStringLiteral("Dove")));
+        else QFAIL("unknown action");
+    }
 };
 
-void tst_Designs::init()
-{
-    fixture.reset();
-    EngineFixture::storeMeasuredSpeed();
-    w = std::make_unique<TestMainWindow>();
-    boxes = std::make_unique<rt::MsgBoxAnswerer>();
-    QVERIFY(gGrid->Initialize(*w));
-    rt::seedRandom(2);
-}
+void tst_Designs::init() { openMainWindow(2); }
 
-void tst_Designs::cleanup()
-{
-    gGrid.reset();
-    boxes.reset();
-    w.reset();
-}
+void tst_Designs::cleanup() { closeMainWindow(); }
 
 void tst_Designs::saveNewDesign()
 {
@@ -187,6 +209,84 @@ void tst_Designs::cancelledDialog()
     QCOMPARE(dialogs.log().front().fileName, QStringLiteral("Cross.grd"));
     QCOMPARE(transparency(), before);
     QCOMPARE(boxes->log().size(), std::size_t(0));
+}
+
+void tst_Designs::customFoundBesideLowerCaseNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Both sort before "Custom" when letter case is ignored, as the list sorts.
+    QTest::newRow("lower case") << QStringLiteral("angel");
+    QTest::newRow("underscore") << QStringLiteral("_x");
+}
+
+void tst_Designs::customFoundBesideLowerCaseNames()
+{
+    QFETCH(QString, name);
+    forms::DialogAnswerer dialogs({fixture.designs() + u'/' + name + QStringLiteral(".grd")});
+    w->tabMode->setTab(1);
+    w->cmdSave->setValue(true);
+    QCOMPARE(w->cboGame->List(0), name);
+    QCOMPARE(w->cboGame->Text(), name);
+    // An edit makes the board the unsaved design again, and it plays as such.
+    w->cmdInvert->setValue(true);
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Custom"));
+    w->tabMode->setTab(0);
+    QCOMPARE(w->pnlGameName->Caption(), QStringLiteral("Custom"));
+
+    // The next start selects "Custom" beside that design.
+    closeMainWindow();
+    boxes = std::make_unique<rt::MsgBoxAnswerer>();
+    w = std::make_unique<frmMain>();
+    QVERIFY(gGrid->Initialize(*w));
+    QCOMPARE(w->cboGame->List(0), name);
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Custom"));
+    QCOMPARE(w->pnlGameName->Caption(), QStringLiteral("Custom"));
+    QCOMPARE(errorBoxes(*boxes), 0);
+}
+
+void tst_Designs::designerRefused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("duringBuild");
+    for (const char* action : {"box click", "Clear", "Paint", "Invert", "Open", "Save", "design list", "picture list"}) {
+        QTest::addRow("%s while the board is built", action) << QString::fromLatin1(action) << true;
+        QTest::addRow("%s while the game is played", action) << QString::fromLatin1(action) << false;
+    }
+}
+
+void tst_Designs::designerRefused()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, duringBuild);
+    // A cancel for each dialog the designer might show.
+    forms::DialogAnswerer dialogs({std::nullopt, std::nullopt});
+    w->cboGame->setListIndex(entry(w->cboGame, QStringLiteral("Cross")));
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Cross"));
+    bool refused = false;
+    const auto tryTheDesigner = [&] {
+        w->tabMode->setTab(1);
+        const QString before = designerState(dialogs);
+        designerAction(action);
+        refused = designerState(dialogs) == before;
+    };
+    if (duringBuild) {
+        QTimer::singleShot(0, tryTheDesigner);
+        startWordSearch(*w, true);
+    } else {
+        startWordSearch(*w, true);
+        tryTheDesigner();
+    }
+    QVERIFY(refused);
+    QVERIFY(GG::TimerOn(*gGrid));
+    QVERIFY(w->txtWord->Enabled());
+    QCOMPARE(w->cboGame->Text(), QStringLiteral("Cross"));
+
+    // Once the game is over the designer acts again.
+    w->cmdStop->setValue(true);
+    const QString before = designerState(dialogs);
+    designerAction(action);
+    QVERIFY(designerState(dialogs) != before);
+    QCOMPARE(errorBoxes(*boxes), 0);
 }
 
 QTEST_MAIN(tst_Designs)

@@ -21,6 +21,7 @@ private slots:
     void oneDirection();
     void lowerCaseVocabularyWord();
     void uAfterQAtColumnBottom();
+    void emptyLetterEndsThePath();
     void buildUsesOnlyDesignBoxes();
     void emptyWordList();
     void confirmedStopKeepsWords();
@@ -142,6 +143,23 @@ void tst_FindWords::uAfterQAtColumnBottom()
     QCOMPARE(G::Letters(*gGrid)(3, 1), QStringLiteral("U"));
     QCOMPARE(G::Letters(*gGrid)(2, 1), QStringLiteral(" "));
     QCOMPARE(G::Letters(*gGrid)(2, 10), QStringLiteral(" "));
+}
+
+void tst_FindWords::emptyLetterEndsThePath()
+{
+    // The second box's letter draw came up empty (a distribution whose last
+    // row is below 10000): no path runs through it, none jumps it.
+    setBoard(*gGrid, {QStringLiteral("S.TEN")});
+    G::Letters(*gGrid)(2, 1) = QString();
+    setDirections(*gGrid, {5});
+    setVocabulary({QStringLiteral("STEN"), QStringLiteral("TEN")});
+    findWords(*gGrid);
+    QCOMPARE(traceWords(*gGrid), QStringList({QStringLiteral("TEN")}));
+    QCOMPARE(path(1), Path({{3, 1}, {4, 1}, {5, 1}}));
+    QCOMPARE(tableWords(QStringLiteral("WordsFound")), QStringList({QStringLiteral("TEN")}));
+    QCOMPARE(gGrid->mWordTrace.Index(), int16_t(0));
+    QCOMPARE(G::Letters(*gGrid)(2, 1), QString());
+    QVERIFY2(fixture.log().isEmpty(), qPrintable(fixture.log()));
 }
 
 void tst_FindWords::buildUsesOnlyDesignBoxes()

@@ -79,8 +79,9 @@ void tst_Initialize::startUp()
 
 void tst_Initialize::tabsFollowTheDesign()
 {
+    // The program's own window: its design list's handler loads the design.
     EngineFixture::storeMeasuredSpeed();
-    TestMainWindow w;
+    frmMain w;
     rt::MsgBoxAnswerer boxes;
     QVERIFY(gGrid->Initialize(w));
     // The Cross design: its left column is out of the design.

@@ -18,6 +18,7 @@ private slots:
     void stopListsMissedWords();
     void randomWord();
     void tracedByBoxClicks();
+    void emptyLetterTakesNoClick();
 
 private:
     QString message() const { return w->pnlMessage->Visible() ? w->pnlMessage->Caption() : QString(); }
@@ -200,6 +201,26 @@ void tst_WordValidate::tracedByBoxClicks()
     gGrid->WordValidate(w->txtWord->Text());
     QCOMPARE(w->txtWordsFound->Text(), QStringLiteral("1"));
     QVERIFY(!G::BoxHighlight(*gGrid)(1, 1));
+    QVERIFY2(fixture.log().isEmpty(), qPrintable(fixture.log()));
+}
+
+void tst_WordValidate::emptyLetterTakesNoClick()
+{
+    startWordSearch(*w, true);
+    if (QTest::currentTestFailed()) return;
+    // The letter draw of box (2, 1) came up empty.
+    G::Letters(*gGrid)(2, 1) = QString();
+    w->cmdBox_Click(gGrid->GridIndex(1, 1));
+    w->cmdBox_Click(gGrid->GridIndex(2, 1));
+    QCOMPARE(w->txtWord->Text(), QStringLiteral("A"));
+    QCOMPARE(gGrid->mWordTrace.Index(), int16_t(1));
+    QVERIFY(!G::BoxHighlight(*gGrid)(2, 1));
+    // Nor does it start a trace.
+    w->picBackground_MouseDown(2, 0, 0, 0);
+    w->cmdBox_Click(gGrid->GridIndex(2, 1));
+    QCOMPARE(w->txtWord->Text(), QString());
+    QCOMPARE(gGrid->mWordTrace.Index(), int16_t(0));
+    QVERIFY(!G::BoxHighlight(*gGrid)(2, 1));
     QVERIFY2(fixture.log().isEmpty(), qPrintable(fixture.log()));
 }
 

@@ -63,9 +63,14 @@ void TestClsControlActions::comboFind_data()
     QTest::newRow("last") << designs << "Square" << 3 << 4;
     QTest::newRow("not found: stops at the next greater entry") << designs << "Cube" << 7 << 2;
     QTest::newRow("not found: past the end") << designs << "Zigzag" << 7 << 4;
-    QTest::newRow("letter case counts") << designs << "custom" << 7 << 4;
-    // Sorted without regard to case: "arrow" sorts before "Custom" but compares greater.
-    QTest::newRow("case-blind sorted list stops early") << QStringList{"arrow", "Custom"} << "Custom" << 7 << 1;
+    // A match is exact; the walk goes on over the entries that differ in case only.
+    QTest::newRow("letter case counts") << designs << "custom" << 7 << 3;
+    QTest::newRow("entry differing in case passed over") << QStringList{"custom", "Custom"} << "Custom" << 1 << 2;
+    // The list sorts without regard to case: a lower-case or underscored name
+    // before "Custom" does not end the walk.
+    QTest::newRow("lower-case entry before it") << QStringList{"angel", "Custom"} << "Custom" << 1 << 2;
+    QTest::newRow("underscore entry before it") << QStringList{"_x", "Custom", "Heart"} << "Custom" << 1 << 2;
+    QTest::newRow("stops at a lower-case entry after it") << QStringList{"angel", "zion"} << "Custom" << 7 << 2;
     QTest::newRow("empty list") << QStringList() << "Custom" << 7 << 0;
 }
 

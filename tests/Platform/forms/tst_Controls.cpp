@@ -2,6 +2,7 @@
 // boxes, labels, picture clips, rich text, tabs, file dialogs, and every
 // kind's properties reached by name.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +81,7 @@ private slots:
     void pictureClipCells();
     void richTextSelectionColour();
     void tabsClickOnlyOnChange();
+    void tabClickKeepsFocus();
     void commonDialog();
     void commonDialogFilter_data();
     void commonDialogFilter();
@@ -610,6 +612,44 @@ void TestControls::tabsClickOnlyOnChange()
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCOMPARE(previous.size(), 2);
     QCOMPARE(raisedNumber([&] { tabs->setTab(3); }), errInvalidPropertyValue);
+}
+
+// A click on a tab leaves the keyboard on the tab control: the control that
+// held it may be on the page just hidden, and the next in line (an Exit
+// button) must not take a Space meant for nothing.
+void TestControls::tabClickKeepsFocus()
+{
+    Form form;
+    form.resize(300, 450);
+    auto* tabs = new SSTab(&form, "tabMode");
+    tabs->place(0, 0, 2535, 4335);
+    auto* start = new SSCommand(tabs->page(0), "cmdStart");
+    start->place(360, 1200, 1000, 375);
+    auto* clear = new SSCommand(tabs->page(1), "cmdClear");
+    clear->place(360, 1200, 1000, 375);
+    auto* exit = new SSCommand(&form, "cmdExit");
+    exit->place(360, 4500, 1000, 375);
+    QSignalSpy exitClicks(exit, &SSCommand::Click);
+    QSignalSpy clearClicks(clear, &SSCommand::Click);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    start->SetFocus();
+    QVERIFY(start->hasFocus());
+
+    auto* bar = tabs->findChild<QTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(tabs->Tab(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+    QVERIFY(tabs->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(exitClicks.count(), 0);
+    QCOMPARE(clearClicks.count(), 0);
+
+    // From a control on the page shown, too.
+    clear->SetFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(tabs->Tab(), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
 }
 
 void TestControls::commonDialog()

@@ -1,6 +1,8 @@
 // The help viewer: topics by context number, the contents, one window per
 // owner, HELP_QUIT, and a help file that cannot be read.
+#include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -18,6 +20,8 @@ private slots:
     void opens_data();
     void opens();
     void oneWindowPerOwnerAndQuit();
+    void takesInputBesideModalWindow_data();
+    void takesInputBesideModalWindow();
     void unreadableFileReported_data();
     void unreadableFileReported();
 
@@ -128,6 +132,55 @@ void TestWinHelp::oneWindowPerOwnerAndQuit()
     QVERIFY(help::WinHelp(&owner, mFile, help::HELP_CONTEXT, 660));
     QVERIFY(help::helpWindow(&owner));
     help::WinHelp(&owner, mFile, help::HELP_QUIT, 0);
+}
+
+void TestWinHelp::takesInputBesideModalWindow_data()
+{
+    QTest::addColumn<bool>("openBefore");    // help open before the modal window opens
+    QTest::addColumn<bool>("askedInModal");  // help asked for in the modal window
+    QTest::newRow("asked for in the modal window") << false << true;
+    QTest::newRow("open before, asked again") << true << true;
+    QTest::newRow("open before, not asked again") << true << false;
+}
+
+// Help asked for in a modal window (or open already when one opens) is read,
+// scrolled and closed while that window stays open. The keys go the way the
+// player's do, through the window system, where a blocked window gets none.
+void TestWinHelp::takesInputBesideModalWindow()
+{
+    QFETCH(bool, openBefore);
+    QFETCH(bool, askedInModal);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    if (openBefore) QVERIFY(help::WinHelp(&owner, mFile, help::HELP_CONTEXT, 660));
+    QWidget modal(&owner, Qt::Dialog);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    if (askedInModal) QVERIFY(help::WinHelp(&owner, mFile, help::HELP_CONTEXT, 660));
+    QPointer<help::HelpWindow> w = help::helpWindow(&owner);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWindow* window = w->windowHandle();
+
+    const int before = w->browser()->verticalScrollBar()->value();
+    QTest::keyClick(window, Qt::Key_PageDown);
+    QVERIFY(w->browser()->verticalScrollBar()->value() > before);
+    QVERIFY(topLine(w) != QString("Choosing the books"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QVERIFY(modal.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &modal);
+    QVERIFY(!help::helpWindow(&owner));
+
+    // Once the modal window has gone, help opened again still takes input.
+    modal.hide();
+    QVERIFY(help::WinHelp(&owner, mFile, help::HELP_CONTEXT, 660));
+    w = help::helpWindow(&owner);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
 }
 
 void TestWinHelp::unreadableFileReported_data()
