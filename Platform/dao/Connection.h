@@ -62,8 +62,7 @@ public:
     // which takes the log files.
     bool updatable();
     // Makes this the only connection to the file and keeps it so until it
-    // closes: false when another one, of this program or another, has the
-    // file open.
+    // closes: false when another program has the file open.
     bool holdAlone();
     sqlite3* handle() const { return mDb; }
     const QString& path() const { return mPath; }

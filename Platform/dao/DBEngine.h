@@ -29,7 +29,7 @@ DAO_EXPORT Database CreateDatabase(const QString& path);
 // Writes a compacted copy of `source` into the new file `destination`
 // (VACUUM INTO), beside it first and then renamed into place. Raises 3024
 // when the source does not exist, 3204 when the destination does, and 3260
-// when another connection has the source open; a failed compaction leaves no
+// when another program has the source open; a failed compaction leaves no
 // destination file and the source untouched.
 DAO_EXPORT void CompactDatabase(const QString& source, const QString& destination);
 
@@ -37,8 +37,9 @@ DAO_EXPORT void CompactDatabase(const QString& source, const QString& destinatio
 // `backup`, so that at every moment a whole, sound copy of the database is on
 // disk: the compacted file is written beside the backup and renamed over it,
 // then copied beside `path` and renamed over that. Nothing is done, and false
-// returned, when another connection, of this program or another, has the
-// file open; the file stays locked against others until the work is done.
+// returned, when another program has the file open (an idle connection of
+// this process is not seen: close it first); the file stays locked against
+// others until the work is done.
 // Raises as OpenDatabase(path, requiredTables) for a missing, foreign or
 // damaged file (which is never copied), and as the file helpers do for files
 // that cannot be written.
