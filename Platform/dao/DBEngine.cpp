@@ -1,6 +1,5 @@
 #include "DBEngine.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 

@@ -88,6 +88,15 @@ int readOnlyMain(const QString& what)
     return 0;
 }
 
+// This test program started again as the child that `variable` selects.
+void startChild(QProcess& child, const QString& variable, const QString& value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
 QByteArray bytesOf(const QString& file)
 {
     QFile f(file);
@@ -132,10 +141,7 @@ void TestStartUp::secondInstanceEndsSilently()
     const QString lock = mFolder->path("Search.lock");
     rt::setInstanceLockFile(lock); // lets go of this process's lock
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SEARCH_LOCK_CHILD", lock);
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(holder, "SEARCH_LOCK_CHILD", lock);
     QVERIFY(holder.waitForStarted());
     QVERIFY(holder.waitForReadyRead());
     QCOMPARE(holder.readLine().trimmed(), QByteArray("0"));
@@ -325,10 +331,7 @@ void TestStartUp::damagedDatabase()
 
     if (killedRunLog) {
         QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SEARCH_KILLED_RUN_DB", database);
-        run.setProcessEnvironment(env);
-        run.start(QCoreApplication::applicationFilePath(), QStringList());
+        startChild(run, "SEARCH_KILLED_RUN_DB", database);
         QVERIFY(run.waitForReadyRead(10000));
         QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
         run.kill();
@@ -460,10 +463,7 @@ void TestStartUp::unwritableDatabase()
 {
     QFETCH(QString, what);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SEARCH_READONLY_CHILD", what);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "SEARCH_READONLY_CHILD", what);
     QVERIFY(child.waitForFinished(30000));
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
