@@ -222,6 +222,8 @@ void frmMain::createLowerArea()
     pnlSkeleton->setVisible(false);
     pnlSkeleton->setAlignment(ssCenterTop);
     pnlSkeleton->setToolTipText(QStringLiteral("Scripture Verse"));
+    // The build's explanation on one line above the outline.
+    pnlSkeleton->setFontSize(7.5);
     txtSkeleton = make<RichTextBox>(pnlSkeleton, "txtSkeleton", 90, 300, 4245, 1575);
     txtSkeleton->setLocked(true);
     txtSkeleton->setBackColor(vbButtonFace);
@@ -461,8 +463,9 @@ void frmMain::connectHandlers()
     connect(cmdOK, &SSCommand::Click, this, &frmMain::cmdOK_Click);
     connect(cmdExit, &SSCommand::Click, this, &frmMain::cmdExit_Click);
     connect(StopWatch, &Timer::Tick, this, &frmMain::StopWatch_Timer);
-    // The word-search game and its clock.
+    // The two games and the clock.
     connect(cmdStart, &SSCommand::Click, this, [] { gGrid->SearchStart(); });
+    connect(cmdMemorize, &SSCommand::Click, this, [] { gGrid->MemorizeStart(); });
     connect(cmdPlay, &SSCommand::Click, this, &frmMain::cmdPlay_Click);
     connect(cmdStop, &SSCommand::Click, this, [] { gGrid->GameStop(); });
     connect(pnlStopSearch, &SSPanel::Click, this, [] { gGrid->StopSearch(); });

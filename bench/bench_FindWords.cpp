@@ -8,30 +8,15 @@
 // set-up, so that only the search itself is inside the timer.
 //
 //   bench_FindWords [boards [seed]]      defaults: 21 boards, seed 1
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
-#include "Client.h"
+#include "BenchProgram.h"
 #include "Events.h"
-#include "Files.h"
-#include "MsgBox.h"
-#include "Program.h"
 #include "Random.h"
-#include "Registry.h"
-#include "Settings.h"
 #include "clsGrid.h"
-#include "frmMain.h"
 #include "frmSelectBooks.h"
-#include "modMain.h"
 
 // The board, the game choice and the build's set-up are private to the
 // engine; these two names are its declared friends for test access, and the
@@ -53,85 +38,14 @@ struct clsGridGameTestAccess {
 
 namespace {
 
+using namespace bench;
 using G = clsGridTestAccess;
 using GG = clsGridGameTestAccess;
-
-// Ends the run; main catches it so that the window shuts down and the
-// temporary folder goes.
-struct Failure {
-    QString why;
-};
-
-[[noreturn]] void fail(const QString& why) { throw Failure{why}; }
-
-// The main window for the run, shut down at the end as the Exit button does
-// (the build's set-up disables the button, so it is enabled first).
-class RunningProgram {
-public:
-    RunningProgram() { mWindow.Load(); }
-    ~RunningProgram()
-    {
-        if (!mWindow.isLoaded()) return;
-        mWindow.cmdExit->setEnabled(true);
-        mWindow.cmdExit->setValue(true);
-    }
-    frmMain& window() { return mWindow; }
-
-private:
-    frmMain mWindow;
-};
-
-bool copyTree(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to)) return false;
-    const QDir source(from);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
-    }
-    return true;
-}
-
-// The parts of the program folder the start-up reads: the database (the
-// benchmark's copy takes the compaction and the working tables), the
-// library the component system loads, the pictures, designs and help.
-void copyProgramFolder(const QString& built, const QString& folder)
-{
-    for (const char* name : {"Bibles.mdb", "libutilities.so"})
-        if (!QFile::copy(built + u'/' + QLatin1String(name), folder + u'/' + QLatin1String(name)))
-            fail(QStringLiteral("cannot copy %1 from %2 (build the targets utilities and program_data)")
-                     .arg(QLatin1String(name), built));
-    QFile::setPermissions(folder + QStringLiteral("/Bibles.mdb"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (QFile::exists(built + QStringLiteral("/SEARCH.HLP")))
-        QFile::copy(built + QStringLiteral("/SEARCH.HLP"), folder + QStringLiteral("/SEARCH.HLP"));
-    for (const char* name : {"Pictures", "Custom Grids"})
-        if (!copyTree(built + u'/' + QLatin1String(name), folder + u'/' + QLatin1String(name)))
-            fail(QStringLiteral("cannot copy the folder %1").arg(QLatin1String(name)));
-}
-
-int32_t rowCount(const QString& table)
-{
-    dao::Recordset rs = gDatabase.OpenRecordset(table, dao::dbOpenTable);
-    const int32_t n = rs.RecordCount();
-    rs.Close();
-    return n;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // No display needed; a caller may still ask for a real one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-
     int boards = 21;
     uint64_t seed = 1;
     bool ok = true;
@@ -142,38 +56,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Everything the run writes (database, settings, component registry,
-    // instance lock, error log) stays in this folder.
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_FindWords: no temporary folder\n");
-        return 1;
-    }
-    int exitCode = 0;
-    try {
-        const QString folder = dir.path();
-        copyProgramFolder(QStringLiteral(BENCH_PROGRAM_DIR), folder);
-        rt::setProgramFolder(folder);
-        rt::setSettingsFolder(folder + QStringLiteral("/settings"));
-        rt::setInstanceLockFile(folder + QStringLiteral("/Search.lock"));
-        com::setRegistryFolder(folder + QStringLiteral("/registry"));
-        com::setFallbackLibrary(QStringLiteral("libutilities.so"));
-        // A speed measured before: the start-up asks no speed question.
-        rt::SaveSetting(QStringLiteral("Wordglen"), QStringLiteral("OptionDefaults"), QStringLiteral("ComputerSpeed"),
-                        QStringLiteral("131000"));
-        // Any box shown is an error report or a question the run did not expect.
-        rt::MsgBoxAnswerer boxes;
-
-        RunningProgram program;
-        frmMain& w = program.window();
-        if (!w.isLoaded()) fail(QStringLiteral("the main window did not load"));
-        w.Show();
-        rt::DoEvents();
-
+    return run(argc, argv, "bench_FindWords", [&](frmMain& w) {
         // KJV and its letter distribution.
         int kjv = -1;
         for (int i = 0; i < w.cboBibleVersion->ListCount(); ++i)
@@ -248,22 +131,5 @@ int main(int argc, char* argv[])
                     boards);
         std::printf("words found per board: %d..%d; vocabulary %d words; build type %s\n", fewest, most, vocabulary,
                     BENCH_BUILD_TYPE);
-
-        // A figure from a build that reported errors measures the error road.
-        if (!boxes.log().empty() || (rt::fileExists(gErrorLogFile) && !rt::readText(gErrorLogFile).isEmpty())) {
-            std::fprintf(stderr, "bench_FindWords: %d message box(es) during the run\n", int(boxes.log().size()));
-            for (const rt::MsgBoxRecord& box : boxes.log())
-                std::fprintf(stderr, "  %s: %s\n", qPrintable(box.title), qPrintable(box.text));
-            if (rt::fileExists(gErrorLogFile)) std::fprintf(stderr, "%s\n", qPrintable(rt::readText(gErrorLogFile)));
-            exitCode = 1;
-        }
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "bench_FindWords: %s\n", qPrintable(failure.why));
-        exitCode = 1;
-    } catch (const rt::Error& error) {
-        std::fprintf(stderr, "bench_FindWords: error %d: %s\n", int(error.Number), qPrintable(error.Description));
-        exitCode = 1;
-    }
-    rt::setInstanceLockFile(QString()); // let go of the lock before the folder goes
-    return exitCode;
+    });
 }

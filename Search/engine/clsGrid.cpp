@@ -28,13 +28,6 @@ void clsGrid::ReportError(const rt::Error& error, const QString& procedure, cons
     ::ReportError(mSupport, error, QStringLiteral("clsGrid"), procedure, VersionStr(), watched);
 }
 
-void clsGrid::NotAvailable(const QString& procedure)
-{
-    ReportError(rt::Error(rt::errInvalidCall, QStringLiteral("clsGrid"),
-                          procedure + QStringLiteral(" is not available yet")),
-                procedure);
-}
-
 Utilities::_clsControlActions* clsGrid::ControlActions()
 {
     if (!mControlActions) mControlActions = com::CreateObject<Utilities::_clsControlActions>(Utilities::CLSID_clsControlActions);

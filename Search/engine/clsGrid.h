@@ -5,9 +5,9 @@
 //
 // The implementation is split by topic: clsGrid.cpp (life cycle and modes),
 // Drawing, Letters, Designs, Search (the word-search build), Play (tracing,
-// validation, scoring), Game (start and stop), Verse, Messages, Options.
-// Members of the memorisation game not built yet report "not available yet"
-// through the error road instead of acting.
+// validation, scoring), Game (start and stop), Verse (choice and words),
+// Placement (the verse in the board), Outline (the verse outline and its
+// reveal), Messages, Options.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,6 +69,9 @@ public:
     clsWordTrace mWordTrace;   // the search's working path, in play the player's trace
     clsWordTraces mWordTraces; // one trace per word of the game
 
+    // A letter of a verse word: A to Z and a to z only.
+    static bool isVerseLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
     // The members in their published order.
     int32_t ComputerSpeed() const { return mComputerSpeed; }
     void setComputerSpeed(int32_t S);
@@ -95,7 +98,8 @@ public:
     void setGridSearchDirection(int16_t Index, bool value);
     int16_t MaxCols() const { return 10; }
     int16_t MaxRows() const { return 10; }
-    void MemorizeBonusWordNew(); // later
+    // The next bonus word of the memorisation game, coloured green in the outline.
+    void MemorizeBonusWordNew();
     int16_t MemorizeReductionFactor() const { return mMemorizeReductionFactor; }
     void MemorizeStart();
     void Message(const QString& Display, int16_t TimeLength);
@@ -145,7 +149,9 @@ public:
     void TabChange();
     int16_t VersionInt() const { return 100; }
     QString VersionStr() const;
-    void MemorizeDisplayVerseWord(); // later
+    // Marks Word placed (LoadingGrid, during the build) or found (in play) and
+    // rebuilds the verse outline; in play it also keeps the score bonus.
+    void MemorizeDisplayVerseWord(QString Word, bool LoadingGrid);
     int16_t gdVisible() const { return 2; }
     bool WordTrace() const { return mbWordTrace; }
     void setWordTrace(bool value) { mbWordTrace = value; }
@@ -154,8 +160,6 @@ public:
 private:
     // The error road of every handler: report, then go on.
     void ReportError(const rt::Error& error, const QString& procedure, const rt::Watches& watched = {});
-    // A member the main window calls before its game exists: says so through the error road.
-    void NotAvailable(const QString& procedure);
     Utilities::_clsControlActions* ControlActions();
     QString DesignName(const QString& pathName);
 
@@ -184,8 +188,23 @@ private:
     int16_t WordScore(const QString& Word) const;
     int16_t RandomWordIndex();
 
-    // Verse words: the split of a given text (the in-grid messages).
+    // Verse words: without Text a verse drawn from the chosen categories, with
+    // it the split of that text only (the in-grid messages).
     void MemorizeGetVerseWords(const std::optional<QString>& Text = std::nullopt);
+
+    // What MemorizeStart does between the window's set-up and the game start:
+    // the draw, the placement, the first bonus word and the filler letters.
+    void MemorizeBuild();
+
+    // Verse placement.
+    void MemorizeGridLoad();
+    void MemorizeLoadWordCombinations(const QString& Word);
+    void MemorizeDirectionsReduce(const QString& Word, bool AllEmptyFlag);
+    void MemorizeDirectionsRestore();
+
+    // Verse outline.
+    void MemorizeSelectVerseWord(int16_t Index);
+    void MemorizeHighlightVerse();
 
     // In-grid messages.
     void InitLoadGridMessages();
@@ -218,7 +237,7 @@ private:
 
     // Options.
     std::array<bool, 9> SearchDirections{}; // 1..8
-    std::array<bool, 9> SavedSearchDirections{};
+    std::array<bool, 9> SearchDirectionsSaved{}; // the player's, while a placement narrows them
     int32_t mComputerSpeed = 0;
     int16_t mMemorizeReductionFactor = 0;
     int32_t MaxBuildEffort = 0;
@@ -230,7 +249,7 @@ private:
     QString mHighScorePlayer;
     bool mRestoreDefaultsRequest = false;
 
-    // Verse game (the split is used by the in-grid messages already).
+    // Verse game.
     QStringList ChosenCategories;
     QStringList ScriptureWords;
     QStringList ScriptureWordsOriginalOrder;
@@ -240,6 +259,9 @@ private:
     bool NoWordsFound = false;
     bool AllowDuplicates = false;
     int16_t mnBonusWordIndex = 0;
+    clsWordTraces VerseTraces; // one per verse word in placement order; Index 0: left out of the board
+    // Nanoseconds the last placement spent in FindWords, for timing the build.
+    int64_t PlacementSearchTime = 0;
 
     // Game state.
     bool mbTimerOn = false;

@@ -28,8 +28,27 @@ void clsGrid::GameStart()
             step([&] { setBonusScore(0); });
             step([&] { w.pnlBonusScore->setVisible(false); });
         } else {
-            // The memorisation game's tables of play arrive with that game.
-            step([&] { NotAvailable(QStringLiteral("GameStart")); });
+            step([&] { gDatabase.Execute(QStringLiteral("DELETE * FROM WordsFoundDuplicates"), dao::dbDenyWrite); });
+            step([&] {
+                mtbWordsFound = gDatabase.OpenRecordset(QStringLiteral("WordsFoundDuplicates"), dao::dbOpenTable);
+            });
+            step([&] { mtbWordsFound.setIndex(QStringLiteral("Duplicates")); });
+            step([&] { mWordTraces.RemoveAll(); });
+            // Every verse word is a word of the game, placed or left out of the board.
+            for (int16_t i = 1; i <= VerseTraces.Count(); ++i) {
+                step([&] { mWordTraces.Add(*VerseTraces.Item(i), true); });
+                step([&] {
+                    mtbWordsFound.AddNew();
+                    mtbWordsFound.Fields("Word") = VerseTraces.Item(i)->Word();
+                    mtbWordsFound.Update();
+                });
+            }
+            step([&] { w.txtWordCount->setText(QString::number(VerseTraces.Count())); });
+            // The build's dark-blue explanation gives way to the verse's name in black.
+            step([&] { w.pnlSkeleton->setCaption(ShowVerse() ? CurrentVerseName : QStringLiteral("Mystery Verse")); });
+            step([&] { w.pnlSkeleton->setForeColor(forms::RGB(0, 0, 0)); });
+            step([&] { setBonusScore(10); });
+            step([&] { w.pnlBonusScore->setVisible(true); });
         }
         step([&] { gBonus->WordTraceOn(); });
         step([&] { gBonus->setBuyWord(QString()); });
@@ -122,9 +141,10 @@ void clsGrid::GameStop()
             missed.Close();
         });
     } else {
-        // The verse outline of the missed words arrives with the memorisation game.
         for (x = 1; x < ScriptureWordsPrinted.size(); ++x)
             if (!ScriptureWordsPrinted[x]) step([&] { w.lstWordsNotFound->AddItem(ScriptureWordsOriginalOrder.value(x)); });
+        // The whole verse, the missed words red; its name shown now whatever ShowVerse says.
+        step([&] { MemorizeHighlightVerse(); });
         step([&] { w.pnlSkeleton->setCaption(CurrentVerseName); });
     }
     if (w.txtWordsFound->Text() == w.txtWordCount->Text()) {

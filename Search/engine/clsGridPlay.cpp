@@ -101,8 +101,8 @@ void clsGrid::WordValidate(const QString& WordIn)
                             break;
                         }
                 } else {
-                    // The verse outline arrives with the memorisation game.
-                    NotAvailable(QStringLiteral("MemorizeDisplayVerseWord"));
+                    MemorizeDisplayVerseWord(Word, false);
+                    MemorizeBonusWordNew();
                 }
                 w.txtWord->setText(QString());
                 mWordTrace.Reset();

@@ -28,10 +28,15 @@ Utilities::_clsMultiTask* clsGrid::MultiTaskObject()
 void clsGrid::SearchStart()
 {
     // A start while a game is played is refused, and one during a build only
-    // asks that build to stop: a second build would reuse its tables.
+    // asks that build to stop: a second build would reuse its tables. The
+    // running build goes on as the game it was.
     if (mbTimerOn) return;
+    const int16_t building = mGameSelected;
     mGameSelected = gdSearch();
-    if (!PrepareGameDisplay()) return;
+    if (!PrepareGameDisplay()) {
+        mGameSelected = building;
+        return;
+    }
     AllowDuplicates = false;
     FindWords();
     if (mWordTraces.Count() == 0) {

@@ -7,11 +7,10 @@
 // seeded board holds the vocabulary's words many times over. With
 // WORDGLEN_SHOTS set (and a real display), screenshots of the game in play
 // and of the high-score window are written to that folder.
-#include <QGuiApplication>
 #include <QListView>
-#include <QScreen>
 
 #include "ModalWindow.h"
+#include "PlayerActions.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
 #include "Random.h"
@@ -53,32 +52,6 @@ QStringList upper(QStringList words)
     return words;
 }
 
-QStringList entries(const ListBox& list)
-{
-    QStringList words;
-    for (int i = 0; i < list.ListCount(); ++i) words << list.List(i);
-    return words;
-}
-
-bool hasFocus(QWidget* control)
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == control || control->isAncestorOf(focus));
-}
-
-void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint())
-{
-    QTest::mouseClick(control, button, Qt::NoModifier, at);
-}
-
-void shot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
-    if (folder.isEmpty()) return;
-    QTest::qWait(300); // a tick of the clock, and everything painted
-    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + '/' + name));
-}
-
 } // namespace
 
 class TestWordSearchGame : public QObject {
@@ -105,20 +78,7 @@ private:
     {
         return mProgram->window().cmdBox(gGrid->GridIndex(trace.HistogramX(position), trace.HistogramY(position)));
     }
-    // A point of the board's background between the letter boxes.
-    QPoint background()
-    {
-        PictureBox* board = mProgram->window().picBackground;
-        for (int y = 1; y < board->height(); ++y)
-            for (int x = 1; x < board->width(); ++x)
-                if (!board->childAt(x, y)) return {x, y};
-        qFatal("the board has no background showing");
-    }
-    QString message() const
-    {
-        const SSPanel* bar = mProgram->window().pnlMessage;
-        return bar->Visible() ? bar->Caption() : QString();
-    }
+
     // Keys to the entry, which has the focus throughout the game.
     static void type(const QString& keys)
     {
@@ -184,7 +144,7 @@ void TestWordSearchGame::aWholeGame()
     QCOMPARE(w.txtWord->Text(), QStringLiteral("MANNA"));
     QCOMPARE(boxAt(manna, 4)->ForeColor(), RGB(0, 0, 255));
     QCOMPARE(boxAt(manna, 5)->ForeColor(), RGB(0, 255, 0));
-    click(w.picBackground, Qt::LeftButton, background());
+    click(w.picBackground, Qt::LeftButton, background(w));
     QCOMPARE(w.txtWord->Text(), QStringLiteral("MANN"));
     QCOMPARE(boxAt(manna, 5)->ForeColor(), RGB(0, 0, 0));
     QCOMPARE(boxAt(manna, 4)->ForeColor(), RGB(0, 255, 0));
@@ -193,7 +153,7 @@ void TestWordSearchGame::aWholeGame()
     QCOMPARE(w.txtWord->Text(), QStringLiteral("MANNA"));
     click(boxAt(manna, 5), Qt::RightButton);
     QCOMPARE(found(), QStringList{"MANNA"});
-    QVERIFY(message().startsWith(QStringLiteral("MANNA = ")));
+    QVERIFY(message(w).startsWith(QStringLiteral("MANNA = ")));
     QVERIFY(w.lblScore->Caption().toInt() > 0);
     QCOMPARE(w.lblBonus->Caption(), QStringLiteral("3"));
     QVERIFY(w.txtWord->Text().isEmpty());
@@ -202,8 +162,8 @@ void TestWordSearchGame::aWholeGame()
     // Typed with one letter too many, taken back by a click on the background
     // (no box is traced), then entered by Enter.
     enter(QStringLiteral("amenn"));
-    QCOMPARE(message(), QStringLiteral("Invalid Word"));
-    click(w.picBackground, Qt::LeftButton, background());
+    QCOMPARE(message(w), QStringLiteral("Invalid Word"));
+    click(w.picBackground, Qt::LeftButton, background(w));
     QCOMPARE(w.txtWord->Text(), QStringLiteral("amen"));
     enter(QString());
     QCOMPARE(found(), (QStringList{"amen", "MANNA"})); // in alphabetical order, as entered
@@ -216,9 +176,9 @@ void TestWordSearchGame::aWholeGame()
         {"am", "Word must have at least 3 letters"}, {"nnn", "Invalid Word"}, {"AMEN", "Duplicate Word"}};
     for (const auto& [typed, why] : rejections) {
         enter(QString::fromLatin1(typed));
-        QCOMPARE(message(), QString::fromLatin1(why));
+        QCOMPARE(message(w), QString::fromLatin1(why));
         QCOMPARE(w.txtWord->Text(), QString::fromLatin1(typed));
-        click(w.picBackground, Qt::RightButton, background());
+        click(w.picBackground, Qt::RightButton, background(w));
         QVERIFY(w.txtWord->Text().isEmpty());
     }
     QCOMPARE(found().size(), 2);
@@ -257,7 +217,7 @@ void TestWordSearchGame::aWholeGame()
     QCOMPARE(boxAt(boughtTrace, 1)->ForeColor(), RGB(0, 255, 0));
 
     // One more word, and ten seconds for its point.
-    click(w.picBackground, Qt::RightButton, background());
+    click(w.picBackground, Qt::RightButton, background(w));
     QString next;
     for (const QString& word : traced)
         if (!upper(found()).contains(word.toUpper())) next = word;

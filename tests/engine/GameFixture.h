@@ -27,6 +27,31 @@ struct clsGridGameTestAccess {
         QVERIFY(started);
     }
     static void endTask(clsGrid& g) { com::check(g.MultiTaskObject()->EndMultiTasking(int16_t(1))); }
+
+    // The memorisation game.
+    static QStringList& ChosenCategories(clsGrid& g) { return g.ChosenCategories; }
+    static QString CurrentVerseName(clsGrid& g) { return g.CurrentVerseName; }
+    static clsWordTraces& VerseTraces(clsGrid& g) { return g.VerseTraces; }
+    static int16_t& BonusWordIndex(clsGrid& g) { return g.mnBonusWordIndex; }
+    static void drawVerse(clsGrid& g) { g.MemorizeGetVerseWords(); }
+    static void MemorizeLoadWordCombinations(clsGrid& g, const QString& word) { g.MemorizeLoadWordCombinations(word); }
+    static void MemorizeDirectionsReduce(clsGrid& g, const QString& word, bool allEmpty)
+    {
+        g.MemorizeDirectionsReduce(word, allEmpty);
+    }
+    static void MemorizeDirectionsRestore(clsGrid& g) { g.MemorizeDirectionsRestore(); }
+    static void MemorizeHighlightVerse(clsGrid& g) { g.MemorizeHighlightVerse(); }
+    // The placement of the drawn verse on the board as it stands, as the build
+    // runs it (game 11, slot 1 running), without the timed in-grid verses.
+    static void MemorizeGridLoad(clsGrid& g)
+    {
+        g.mGameSelected = 11;
+        g.AllowDuplicates = true;
+        g.LastLoadGridMessageTime = 2 * 86400;
+        startTask(g);
+        g.MemorizeGridLoad();
+        endTask(g);
+    }
 };
 using GG = clsGridGameTestAccess;
 
@@ -55,6 +80,44 @@ inline void setBoard(clsGrid& g, const QStringList& rows)
 inline void setDirections(clsGrid& g, std::initializer_list<int> enabled)
 {
     for (int16_t n = 1; n <= 8; ++n) g.setGridSearchDirection(n, std::find(enabled.begin(), enabled.end(), n) != enabled.end());
+}
+
+// The verses of the fixture, (Category, VerseName, Verse) each, and the
+// categories the verse editor would hand over.
+inline void addVerses(EngineFixture& fixture, const QList<QStringList>& rows)
+{
+    QString sql;
+    for (const QStringList& row : rows) {
+        QStringList quoted;
+        for (QString field : row) quoted << u'\'' + field.replace(u'\'', QStringLiteral("''")) + u'\'';
+        sql += QStringLiteral("INSERT INTO Verses (Category, VerseName, Verse) VALUES (%1);").arg(quoted.join(u','));
+    }
+    fixture.execute(sql);
+}
+
+inline void chooseCategories(clsGrid& g, const QStringList& categories)
+{
+    GG::ChosenCategories(g) = QStringList{QString()} + categories;
+}
+
+// One verse, drawn: the only verse of its own category.
+inline void drawVerse(EngineFixture& fixture, clsGrid& g, const QString& verse)
+{
+    fixture.execute(QStringLiteral("DELETE FROM Verses"));
+    addVerses(fixture, {{QStringLiteral("Test"), QStringLiteral("Test 1:1"), verse}});
+    chooseCategories(g, {QStringLiteral("Test")});
+    GG::drawVerse(g);
+}
+
+// Every box of the board in play and empty, as a memorisation build begins.
+inline void emptyBoard(clsGrid& g)
+{
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            G::BoxVisible(g)(x, y) = true;
+            G::Letters(g)(x, y) = QStringLiteral("~");
+            G::BoxUsage(g)(x, y) = 0;
+        }
 }
 
 // The words of the traces in their order.
