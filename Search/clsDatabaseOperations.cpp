@@ -3,10 +3,23 @@
 #include <QDateTime>
 
 #include "DBEngine.h"
+#include "DaoErrors.h"
 #include "Files.h"
 #include "Settings.h"
 #include "Text.h"
 #include "modMain.h"
+
+const QStringList& DatabaseTables()
+{
+    static const QStringList tables{
+        QStringLiteral("Bibles"),          QStringLiteral("Verses"),         QStringLiteral("HighScores"),
+        QStringLiteral("WordList"),        QStringLiteral("WordsFound"),     QStringLiteral("WordsFoundDuplicates"),
+        QStringLiteral("UserWordsFound"),  QStringLiteral("WordsNotFound"),
+    };
+    return tables;
+}
+
+dao::Database OpenProgramDatabase(const QString& path) { return dao::OpenDatabase(path, DatabaseTables()); }
 
 QString clsDatabaseOperations::VersionStr() const { return rt::format(VersionInt() / 100.0, QStringLiteral("#.00")); }
 
@@ -24,16 +37,24 @@ void clsDatabaseOperations::DatabaseCompact(const QString& ProgramName, const QS
             NewDate = true; // first start: only the date is recorded
         } else {
             const double days = double(last.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-            // Whole days, halves to even, in 16 bits: from seven and a half days on.
-            const int16_t Days = rt::Variant(days).toInt16();
-            if (Days > 7) {
-                if (rt::fileExists(Backup))
-                    rt::Kill(Backup);
-                dao::CompactDatabase(Original, Backup);
-                if (rt::fileExists(Original))
-                    rt::Kill(Original);
-                rt::FileCopy(Backup, Original);
-                NewDate = true;
+            // Whole days, halves to even, in 16 bits: from seven and a half
+            // days on. A moment too far off for 16 bits (a clock once set to
+            // the year 9999) is due as well, or it would stay so for ever.
+            bool due = true;
+            try {
+                due = rt::Variant(days).toInt16() > 7;
+            } catch (const rt::Error& e) {
+                if (e.Number != rt::errOverflow) throw;
+            }
+            if (due) {
+                // A file that is missing, foreign or damaged is left for the
+                // restore from the backup, which stays as it is; a file that
+                // another program has open is not replaced under it.
+                try {
+                    NewDate = rt::fileExists(Original) && dao::CompactDatabaseInPlace(Original, Backup, DatabaseTables());
+                } catch (const rt::Error& e) {
+                    if (e.Number != dao::errNotADatabase && e.Number != dao::errLocked) throw;
+                }
             }
         }
         if (NewDate)

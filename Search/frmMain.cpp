@@ -523,7 +523,8 @@ void frmMain::DatabaseIndexCreate(const QString& DatabasePath)
     if (rt::GetSetting(app, section, QStringLiteral("Indexed"), QStringLiteral("No")) != QLatin1String("No"))
         return;
     dao::Database database;
-    rt::resumeNext([&] { database = dao::OpenDatabase(DatabasePath); });
+    // A file that is not the program's sound database is not written to.
+    rt::resumeNext([&] { database = OpenProgramDatabase(DatabasePath); });
     rt::resumeNext([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("BookID"), QStringLiteral("BookID")); });
     rt::resumeNext([&] { database.CreateIndex(QStringLiteral("NIV"), QStringLiteral("Word"), QStringLiteral("Word")); });
     rt::resumeNext([&] { database.Close(); });
@@ -557,7 +558,9 @@ void frmMain::Form_Load()
             return false;
         }
     };
-    const auto openDatabase = [&] { gDatabase = dao::OpenDatabase(Original); };
+    // A file that is not the program's database, or a damaged one, fails
+    // the open before anything uses it.
+    const auto openDatabase = [&] { gDatabase = OpenProgramDatabase(Original); };
     const auto exitPath = [&] {
         upkeep.reset();
         cmdExit->setValue(true);
@@ -595,7 +598,7 @@ void frmMain::Form_Load()
     if (AFormLoadErrorHasOccured) {
         rt::Beep();
         const QString question = QStringList{QStringLiteral("Unable to open database:"),
-                                             QStringLiteral("       ") + Original,
+                                             QStringLiteral("       ") + rt::nativePath(Original),
                                              QString(),
                                              QStringLiteral("Restoring the database from a backup"),
                                              QStringLiteral("can be attempted; however, recent changes"),
@@ -608,11 +611,10 @@ void frmMain::Form_Load()
         AFormLoadErrorHasOccured = false;
         if (answer == rt::vbYes) {
             if (rt::fileExists(Backup)) {
-                step([&] {
-                    if (rt::fileExists(Original))
-                        rt::Kill(Original);
-                });
-                step([&] { rt::FileCopy(Backup, Original); });
+                // The logs go with the file: left beside the backup's copy,
+                // a damaged run's log would be read into it.
+                step([&] { dao::DeleteDatabaseFile(Original); });
+                step([&] { dao::CopyDatabaseFile(Backup, Original); });
             } else {
                 AFormLoadErrorHasOccured = true;
             }
@@ -645,6 +647,22 @@ void frmMain::Form_Load()
     }
 
     gDatabaseOpen = true;
+    // Every game writes its working tables: a database that cannot be
+    // written would fail at the first board with a misleading reason.
+    if (!gDatabase.Updatable()) {
+        rt::Beep();
+        rt::MsgBox(QStringList{QStringLiteral("The database cannot be written:"),
+                               QStringLiteral("       ") + rt::nativePath(Original),
+                               QString(),
+                               QStringLiteral("The games keep their words and high scores in this file."),
+                               QStringLiteral("Make sure that you may change the file and its folder,"),
+                               QStringLiteral("then start the program again.")}
+                       .join(kCrLf),
+                   rt::vbOKOnly | rt::vbCritical, kDatabaseError);
+        AFormLoadErrorHasOccured = true;
+        exitPath();
+        return;
+    }
     ButtonForeColor = cmdSelectBooks->ForeColor();
     centreOnScreen();
     // The engine reports its own errors; its result is not needed.

@@ -62,6 +62,16 @@ int errorNumber(int code, const QString& message)
 
 std::shared_ptr<Connection> Connection::open(const QString& path, bool create)
 {
+    return openFile(path, create, nullptr);
+}
+
+std::shared_ptr<Connection> Connection::openChecked(const QString& path, const QStringList& requiredTables)
+{
+    return openFile(path, false, &requiredTables);
+}
+
+std::shared_ptr<Connection> Connection::openFile(const QString& path, bool create, const QStringList* requiredTables)
+{
     const QString source = QStringLiteral("DAO.DBEngine");
     // Absolute, so that a name such as ":memory:" is a file like any other.
     const QString file = QFileInfo(path).absoluteFilePath();
@@ -71,23 +81,54 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create)
     if (create && exists)
         rt::raise(errDatabaseExists, source, QStringLiteral("The database file \"%1\" already exists.").arg(file));
 
-    std::shared_ptr<Connection> c(new Connection);
-    c->mPath = file;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &c->mDb, flags, nullptr);
     const QString what = QStringLiteral("Couldn't open the database file \"%1\"").arg(file);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(c->mDb ? sqlite3_errmsg(c->mDb) : sqlite3_errstr(rc));
-        sqlite3_close(c->mDb);
-        c->mDb = nullptr;
-        raiseEngineError(rc, message, what, source);
-    }
-    sqlite3_extended_result_codes(c->mDb, 1);
-    sqlite3_busy_timeout(c->mDb, 5000);
+    std::shared_ptr<Connection> c;
+    // A file replaced while this open waited for it (the weekly compaction
+    // renames a new file into place) is opened again under its name.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        c.reset(new Connection);
+        c->mPath = file;
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        const int rc = sqlite3_open_v2(file.toUtf8().constData(), &c->mDb, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = QString::fromUtf8(c->mDb ? sqlite3_errmsg(c->mDb) : sqlite3_errstr(rc));
+            sqlite3_close(c->mDb);
+            c->mDb = nullptr;
+            raiseEngineError(rc, message, what, source);
+        }
+        sqlite3_extended_result_codes(c->mDb, 1);
+        sqlite3_busy_timeout(c->mDb, 5000);
+        // Until the file has passed its checks nothing of it is written, not
+        // even a log found beside it.
+        sqlite3_db_config(c->mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // A file that is no database, or a damaged one, shows itself at the first read.
-    Statement check = c->prepare(QStringLiteral("SELECT count(*) FROM sqlite_schema"), what, source);
-    c->run(check.get(), what, source);
+        // A file that is no database, or a damaged one, shows itself at the first read.
+        try {
+            Statement check = c->prepare(QStringLiteral("SELECT count(*) FROM sqlite_schema"), what, source);
+            c->run(check.get(), what, source);
+        } catch (const rt::Error&) {
+            sqlite3_close_v2(c->mDb);
+            c->mDb = nullptr;
+            throw;
+        }
+        int moved = 0;
+        sqlite3_file_control(c->mDb, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+        if (!moved) break;
+        sqlite3_close_v2(c->mDb);
+        c->mDb = nullptr;
+    }
+    if (!c->mDb)
+        rt::raise(errCantOpen, source, QStringLiteral("%1: the file keeps being replaced.").arg(what));
+    if (requiredTables) {
+        try {
+            c->check(*requiredTables, what, source);
+        } catch (const rt::Error&) {
+            sqlite3_close_v2(c->mDb);
+            c->mDb = nullptr;
+            throw;
+        }
+    }
+    sqlite3_db_config(c->mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // Write-ahead log with synchronous NORMAL: a commit is one append to the
     // log, and a program killed at any point leaves a file that opens
@@ -96,6 +137,52 @@ std::shared_ptr<Connection> Connection::open(const QString& path, bool create)
     c->tryPragma("PRAGMA synchronous=NORMAL");
     sqlite3_update_hook(c->mDb, &Connection::onUpdate, c.get());
     return c;
+}
+
+void Connection::check(const QStringList& requiredTables, const QString& what, const QString& source)
+{
+    // Every page of every table and index is read, without the slower
+    // comparison of each index with its table.
+    Statement quick = prepare(QStringLiteral("PRAGMA quick_check(1)"), what, source);
+    const int rc = sqlite3_step(quick.get());
+    if (rc != SQLITE_ROW) fail(what, source, quick.get());
+    const QString verdict = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick.get(), 0)));
+    if (verdict != u"ok")
+        rt::raise(errNotADatabase, source, QStringLiteral("%1: the file is damaged (%2).").arg(what, verdict));
+    for (const QString& table : requiredTables) {
+        QString exact, type;
+        if (!findObject(table, exact, type) || type != u"table")
+            rt::raise(errNotADatabase, source,
+                      QStringLiteral("%1: the file is not the expected database (it has no table \"%2\").")
+                          .arg(what, table));
+    }
+}
+
+bool Connection::updatable()
+{
+    if (sqlite3_db_readonly(mDb, "main")) return false;
+    // Only a write shows whether the log beside the file can be written: the
+    // header's own value written back, in a transaction that is undone.
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(mDb, "PRAGMA user_version", -1, &s, nullptr) != SQLITE_OK) return false;
+    Statement owner(s);
+    if (sqlite3_step(s) != SQLITE_ROW) return false;
+    const QByteArray write = "PRAGMA user_version=" + QByteArray::number(sqlite3_column_int(s, 0));
+    owner = Statement();
+    if (sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const bool written = sqlite3_exec(mDb, write.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    return written;
+}
+
+bool Connection::holdAlone()
+{
+    // A file in write-ahead-log mode leaves it only when no other connection
+    // has it open; the exclusive lock, once taken, is kept until the close.
+    if (!tryPragma("PRAGMA locking_mode=EXCLUSIVE", "exclusive")) return false;
+    if (!tryPragma("PRAGMA journal_mode=DELETE", "delete")) return false;
+    return sqlite3_exec(mDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 Connection::~Connection() { close(); }

@@ -3,6 +3,7 @@
 // mapping, statements, and the change counters that tell a table recordset
 // when its rows in memory no longer match the table.
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -48,6 +49,10 @@ class Connection {
 public:
     // Opens an existing file, or creates a new one; raises 3024, 3204, 3049, 3051.
     static std::shared_ptr<Connection> open(const QString& path, bool create);
+    // Opens an existing file once it is known, before anything is written to
+    // it, to be sound (SQLite's quick check) and to hold every table of
+    // `requiredTables`; raises 3049 when it is not, else as open.
+    static std::shared_ptr<Connection> openChecked(const QString& path, const QStringList& requiredTables);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -56,6 +61,12 @@ public:
     // the file and closes it.
     void close();
     bool isOpen() const { return mDb != nullptr; }
+    // True when a change can be written: the file can, and so can its folder,
+    // which takes the log files.
+    bool updatable();
+    // Makes this the only connection to the file and keeps it so until it
+    // closes: false when another program has the file open.
+    bool holdAlone();
     sqlite3* handle() const { return mDb; }
     const QString& path() const { return mPath; }
 
@@ -106,6 +117,8 @@ public:
 
 private:
     Connection() = default;
+    static std::shared_ptr<Connection> openFile(const QString& path, bool create, const QStringList* requiredTables);
+    void check(const QStringList& requiredTables, const QString& what, const QString& source);
     bool tryPragma(const char* sql, const char* expected = nullptr);
     static void onUpdate(void* self, int operation, const char* database, const char* table, long long rowid);
 

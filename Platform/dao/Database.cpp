@@ -44,6 +44,8 @@ detail::Connection& Database::connection() const
 
 QString Database::Name() const { return connection().path(); }
 
+bool Database::Updatable() const { return connection().updatable(); }
+
 void Database::Close() { connection().close(); }
 
 void Database::Execute(const QString& sql, int options) { Execute(sql, {}, options); }

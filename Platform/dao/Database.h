@@ -41,6 +41,9 @@ public:
 
     bool isNothing() const { return !mConnection; }
     QString Name() const; // the file's absolute path
+    // True when changes can be written: the file and its folder, which takes
+    // the log files, can both be written.
+    bool Updatable() const;
 
     // Closes the file and every recordset opened from it (their later use
     // raises 3420).

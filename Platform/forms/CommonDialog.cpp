@@ -1,8 +1,9 @@
 #include "CommonDialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "Files.h"
 
 namespace forms {
 
@@ -46,12 +47,13 @@ void CommonDialog::show(bool save)
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(qtFilter(mFilter));
-        const QFileInfo initial(mFileName);
-        dialog.setDirectory(initial.isAbsolute() ? initial.absolutePath() : mInitDir);
+        // The program writes its paths with either separator.
+        const QFileInfo initial(rt::localPath(mFileName));
+        dialog.setDirectory(initial.isAbsolute() ? initial.absolutePath() : rt::localPath(mInitDir));
         if (!mFileName.isEmpty())
             dialog.selectFile(initial.fileName());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+            chosen = rt::nativePath(dialog.selectedFiles().constFirst());
     }
     if (!chosen) {
         if (mCancelError)

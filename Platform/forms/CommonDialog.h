@@ -1,7 +1,9 @@
 #pragma once
 // The file dialogs. Filter is written as the original's pairs of description
-// and pattern: "Grid (*.grd)|*.grd". With CancelError set, Cancel raises
-// error 32755; without it, Cancel leaves FileName as it was.
+// and pattern: "Grid (*.grd)|*.grd". InitDir and FileName may use "/" or "\"
+// as separator; the chosen FileName comes back in the system's own form.
+// With CancelError set, Cancel raises error 32755; without it, Cancel leaves
+// FileName as it was.
 #include <QString>
 #include <functional>
 #include <optional>

@@ -4,13 +4,15 @@
 
 #include "Control.h"
 #include "Error.h"
+#include "Files.h"
 
 namespace forms {
 
-QPixmap LoadPicture(const QString& fileName)
+QPixmap LoadPicture(const QString& path)
 {
-    if (fileName.isEmpty())
+    if (path.isEmpty())
         return {};
+    const QString fileName = rt::localPath(path);
     if (!QFileInfo(fileName).isFile())
         rt::raise(rt::errFileNotFound, QStringLiteral("LoadPicture"));
     QPixmap picture;

@@ -7,8 +7,9 @@
 
 namespace forms {
 
-// Reads a picture file; "" gives the empty picture. Raises 53 when the file
-// does not exist and 481 when it is not a picture.
-FORMS_EXPORT QPixmap LoadPicture(const QString& fileName);
+// Reads a picture file; "" gives the empty picture. The path may use "/" or
+// "\" as separator. Raises 53 when the file does not exist and 481 when it is
+// not a picture.
+FORMS_EXPORT QPixmap LoadPicture(const QString& path);
 
 } // namespace forms

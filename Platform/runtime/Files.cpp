@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -86,6 +87,8 @@ QString localPath(const QString& path)
     return p;
 }
 
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(localPath(path)); }
+
 bool fileExists(const QString& path)
 {
     struct stat st {};
@@ -109,6 +112,25 @@ void Kill(const QString& path)
 {
     if (!fileExists(path)) raise(errFileNotFound);
     if (::unlink(native(path).constData()) != 0) raiseErrno(errno);
+}
+
+void replaceFile(const QString& from, const QString& to)
+{
+    const QByteArray source = native(from);
+    const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raiseErrno(errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    ::close(fd);
+    if (!synced) raiseErrno(syncError);
+    if (::rename(source.constData(), native(to).constData()) != 0) raiseWriteErrno(errno);
+    // The new name itself lasts only once the folder is written.
+    const int dir = ::open(QFile::encodeName(QFileInfo(localPath(to)).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 QStringList listFiles(const QString& folder, const QString& pattern)

@@ -13,8 +13,13 @@
 
 namespace rt {
 
-// The path with "\" turned into "/".
+// The path with "\" turned into "/": the one place where a path in the
+// program's form becomes one this platform takes. Every helper here, the file
+// dialogs and the picture loader pass their paths through it.
 RUNTIME_EXPORT QString localPath(const QString& path);
+
+// The path as this system writes it, for the player to read.
+RUNTIME_EXPORT QString nativePath(const QString& path);
 
 // True when `path` names an existing file (not a folder).
 RUNTIME_EXPORT bool fileExists(const QString& path);
@@ -29,6 +34,11 @@ RUNTIME_EXPORT void FileCopy(const QString& source, const QString& destination);
 
 // Deletes a file.
 RUNTIME_EXPORT void Kill(const QString& path);
+
+// Puts the finished file `from` in the place of `to` in one step: its data
+// is flushed to the disk first, and an existing `to` is replaced, never
+// deleted beforehand, so that at every moment one whole file has that name.
+RUNTIME_EXPORT void replaceFile(const QString& from, const QString& to);
 
 // The names (not paths) of the files in `folder` that match `pattern`
 // ("*.grd"; "*" and "?" as wildcards, letter case ignored as on the original

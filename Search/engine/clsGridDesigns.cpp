@@ -28,14 +28,16 @@ QString withExtension(const QString& name, const QString& extension)
 }
 
 // The file of that name, its letter case ignored as on the original
-// platform: a design saved as "Left.GRD" is found as "Left.grd". Empty when
+// platform: a design saved as "Left.GRD" is found as "Left.grd". The name is
+// compared as it stands, so "Cros?.grd" never finds "Cross.grd". Empty when
 // there is none.
 QString existingFile(const QString& path)
 {
     if (rt::fileExists(path)) return path;
     const QFileInfo file(rt::localPath(path));
-    const QStringList matches = rt::listFiles(file.path(), file.fileName());
-    return matches.isEmpty() ? QString() : file.dir().filePath(matches.first());
+    for (const QString& name : rt::listFiles(file.path(), QStringLiteral("*")))
+        if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0) return file.dir().filePath(name);
+    return QString();
 }
 
 } // namespace
@@ -103,7 +105,7 @@ void clsGrid::Load(QString& GridFileName, QString& PictureFileName, std::optiona
             const QString found = existingFile(GridFileName);
             if (found.isEmpty()) {
                 rt::Beep();
-                rt::MsgBox(QStringLiteral("Unable to locate file.") + kLineEnd + kLineEnd + GridFileName,
+                rt::MsgBox(QStringLiteral("Unable to locate file.") + kLineEnd + kLineEnd + rt::nativePath(GridFileName),
                            rt::vbInformation | rt::vbOKOnly, QStringLiteral("Load unsuccessfull"));
                 return;
             }
@@ -131,7 +133,8 @@ void clsGrid::Load(QString& GridFileName, QString& PictureFileName, std::optiona
         const QString picture = existingFile(PictureFileName);
         if (picture.isEmpty()) {
             rt::Beep();
-            rt::MsgBox(QStringLiteral("Unable to locate picture file.") + kLineEnd + kLineEnd + PictureFileName,
+            rt::MsgBox(QStringLiteral("Unable to locate picture file.") + kLineEnd + kLineEnd +
+                           rt::nativePath(PictureFileName),
                        rt::vbInformation | rt::vbOKOnly, QStringLiteral("Load unsuccessfull"));
             return;
         }
@@ -177,7 +180,7 @@ void clsGrid::SaveDelete(int16_t Command)
             if (!existing.isEmpty()) {
                 rt::Beep();
                 Answer = rt::MsgBox(QStringLiteral("Do you want to overwrite this file?") + kLineEnd + kLineEnd +
-                                        FileName,
+                                        rt::nativePath(FileName),
                                     rt::vbQuestion | rt::vbYesNo, QStringLiteral("Overwrite Warning"));
                 if (Answer == rt::vbNo) return;
                 rt::Kill(existing);
@@ -240,8 +243,6 @@ QString clsGrid::GridDataBuild() const
 
 void clsGrid::BackgroundPictureLoad(const QString& fileName)
 {
-    // The picture reader takes "/" only; the designs folder is written the original's way.
-    const QString path = rt::localPath(fileName);
-    frmGrid->picBackground->setPicture(forms::LoadPicture(path));
-    frmGrid->picClip->setPicture(forms::LoadPicture(path));
+    frmGrid->picBackground->setPicture(forms::LoadPicture(fileName));
+    frmGrid->picClip->setPicture(forms::LoadPicture(fileName));
 }

@@ -1,5 +1,8 @@
 // Option defaults and engine settings: the options kept for the run, their
 // storage in the settings store, and the difficulty derived from the speed.
+#include <algorithm>
+#include <climits>
+
 #include "Events.h"
 #include "MainWindow.h"
 #include "MsgBox.h"
@@ -22,11 +25,37 @@ const QString kDirectionKeys[9] = {
 
 // The speed of a computer that declines the measurement.
 constexpr int32_t kDefaultSpeed = 131000;
+// Far above what any computer counts in the measurement: a larger stored
+// speed would stall the high-score window's animation for minutes.
+constexpr int32_t kMaxSpeed = 100000000;
 constexpr int16_t kDefaultTimeMax = 3599;
+// The options window's shortest time limit; the score divides by its logarithm.
+constexpr int16_t kMinTimeLimit = 10;
 
 rt::Variant stored(const QString& section, const QString& key, const QString& defaultValue)
 {
     return rt::Variant(rt::GetSetting(kApplication, section, key, defaultValue));
+}
+
+// A stored value that does not convert, or lies outside min..max, gives its
+// default: a settings file edited by hand never stops the start.
+int32_t storedNumber(const QString& section, const QString& key, int32_t defaultValue, int32_t min, int32_t max)
+{
+    try {
+        const int32_t value = stored(section, key, QString::number(defaultValue)).toInt32();
+        if (value >= min && value <= max) return value;
+    } catch (const rt::Error&) {
+    }
+    return defaultValue;
+}
+
+bool storedFlag(const QString& section, const QString& key)
+{
+    try {
+        return stored(section, key, QStringLiteral("True")).toBool();
+    } catch (const rt::Error&) {
+        return true;
+    }
 }
 
 void store(const QString& section, const QString& key, const rt::Variant& value)
@@ -74,16 +103,21 @@ void clsGrid::setBonusScore(int16_t value)
 
 void clsGrid::OptionDefaultsLoad()
 {
-    setComputerSpeed(stored(kOptions, QStringLiteral("ComputerSpeed"), QStringLiteral("0")).toInt32());
+    // A speed that is no number or beyond reason is measured again.
+    setComputerSpeed(storedNumber(kOptions, QStringLiteral("ComputerSpeed"), 0, INT32_MIN, kMaxSpeed));
     if (ComputerSpeed() >= 1) {
-        for (int16_t n = 1; n <= 8; ++n)
-            SearchDirections[std::size_t(n)] = stored(kDirections, kDirectionKeys[n], QStringLiteral("True")).toBool();
+        for (int16_t n = 1; n <= 8; ++n) SearchDirections[std::size_t(n)] = storedFlag(kDirections, kDirectionKeys[n]);
         // The stored factor replaces the one derived from the speed.
-        setMemorizeReductionFactor(stored(kOptions, QStringLiteral("MemorizeReductionFactor"), QStringLiteral("7")).toInt16());
-        setBonusSequence(stored(kOptions, QStringLiteral("BonusSequence"), QStringLiteral("1")).toInt16());
-        setTimeLimit(stored(kOptions, QStringLiteral("TimeLimit"), QString::number(BaseTimeLimit())).toInt16());
-        setShowVerse(stored(kOptions, QStringLiteral("ShowVerse"), QStringLiteral("True")).toBool());
-        setTimeMax(stored(kOptions, QStringLiteral("TimeMax"), QString::number(kDefaultTimeMax)).toInt16());
+        setMemorizeReductionFactor(
+            int16_t(storedNumber(kOptions, QStringLiteral("MemorizeReductionFactor"), 7, 1, MaxReductionFactor())));
+        setBonusSequence(int16_t(storedNumber(kOptions, QStringLiteral("BonusSequence"), 1, 1, 2)));
+        // The limit lies within the range the options window offers.
+        const auto timeMax =
+            int16_t(storedNumber(kOptions, QStringLiteral("TimeMax"), kDefaultTimeMax, kMinTimeLimit, kDefaultTimeMax));
+        setTimeLimit(int16_t(storedNumber(kOptions, QStringLiteral("TimeLimit"), std::min(BaseTimeLimit(), timeMax),
+                                          kMinTimeLimit, timeMax)));
+        setShowVerse(storedFlag(kOptions, QStringLiteral("ShowVerse")));
+        setTimeMax(timeMax);
         return;
     }
     const QString request = QStringLiteral("The speed of your computer should be measured.") + kLineEnd +

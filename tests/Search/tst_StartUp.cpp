@@ -1,8 +1,19 @@
 // The program's start-up and shut-down: a second instance, the log trim, the
-// one-time indexing, the restore dialogue with its retries, and the close box.
+// one-time indexing, the restore dialogue with its retries, damaged database
+// files and a killed run's log, settings that do not convert, a database
+// that cannot be written, and the close box.
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DBEngine.h"
+#include "Text.h"
 
 #include "Files.h"
 #include "MsgBox.h"
@@ -39,6 +50,59 @@ int lockHolderMain()
     return 0;
 }
 
+// A run of the program killed after it added a high score: its log stays
+// beside the database, holding that score.
+int killedRunMain(const QString& database)
+{
+    dao::Database db = dao::OpenDatabase(database);
+    db.Execute("INSERT INTO HighScores VALUES ('Cross', 'Killed', 5000, 180, 0)");
+    std::printf("written\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}
+
+// The start-up on a database that the user may read but not write: as
+// another user when the tests run as root, whom permissions do not stop.
+// Prints each box as "title|text" and whether the program started.
+int readOnlyMain(const QString& what)
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 4;
+    ProgramFolder folder;
+    folder.reset();
+    const QString dir = QFileInfo(folder.database()).absolutePath();
+    const QString target = what == "file" ? folder.database() : dir;
+    ::chmod(QFile::encodeName(target).constData(), what == "file" ? 0444 : 0555);
+    {
+        rt::MsgBoxAnswerer answerer;
+        {
+            RunningProgram program;
+            std::printf("loaded=%d\n", program->isLoaded() ? 1 : 0);
+        }
+        for (const rt::MsgBoxRecord& box : answerer.log())
+            std::printf("%s|%s\n", qPrintable(box.title), qPrintable(QString(box.text).replace("\r\n", "/")));
+    }
+    ::chmod(QFile::encodeName(target).constData(), what == "file" ? 0644 : 0755);
+    return 0;
+}
+
+// This test program started again as the child that `variable` selects.
+void startChild(QProcess& child, const QString& variable, const QString& value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestStartUp : public QObject {
@@ -54,6 +118,12 @@ private slots:
     void indexingOnce();
     void restoreDialogue_data();
     void restoreDialogue();
+    void damagedDatabase_data();
+    void damagedDatabase();
+    void badSettings_data();
+    void badSettings();
+    void unwritableDatabase_data();
+    void unwritableDatabase();
     void exitShutsDown();
     void closeBox_data();
     void closeBox();
@@ -71,10 +141,7 @@ void TestStartUp::secondInstanceEndsSilently()
     const QString lock = mFolder->path("Search.lock");
     rt::setInstanceLockFile(lock); // lets go of this process's lock
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SEARCH_LOCK_CHILD", lock);
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(holder, "SEARCH_LOCK_CHILD", lock);
     QVERIFY(holder.waitForStarted());
     QVERIFY(holder.waitForReadyRead());
     QCOMPARE(holder.readLine().trimmed(), QByteArray("0"));
@@ -235,6 +302,180 @@ void TestStartUp::restoreDialogue()
     }
 }
 
+void TestStartUp::damagedDatabase_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("killedRunLog");
+    QTest::addColumn<bool>("backup");
+    for (const char* damage : {"empty", "foreign", "truncated", "damaged page"})
+        for (const bool log : {false, true})
+            for (const bool backup : {true, false})
+                QTest::addRow("%s%s, %s", damage, log ? " with a killed run's log" : "",
+                              backup ? "backup" : "no backup")
+                    << QString(damage) << log << backup;
+}
+
+void TestStartUp::damagedDatabase()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, killedRunLog);
+    QFETCH(bool, backup);
+    const QString database = mFolder->database();
+    ProgramFolder::execute(database, "INSERT INTO HighScores VALUES ('Cross', 'Ruth', 900, 180, 0), "
+                                     "('Custom', 'Naomi', 700, 120, 0);");
+    const QStringList rows = mFolder->query("SELECT PlayerName FROM HighScores");
+    if (backup) QVERIFY(QFile::copy(database, mFolder->backup()));
+    const QByteArray backupBytes = bytesOf(mFolder->backup());
+    // A compaction is due: it must not take the bad file for the backup.
+    rt::SaveSetting("Wordglen", "Database", "Compact Date", rt::dateTimeText(QDateTime::currentDateTime().addDays(-30)));
+
+    if (killedRunLog) {
+        QProcess run;
+        startChild(run, "SEARCH_KILLED_RUN_DB", database);
+        QVERIFY(run.waitForReadyRead(10000));
+        QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
+        run.kill();
+        QVERIFY(run.waitForFinished());
+        QVERIFY(QFileInfo(database + "-wal").size() > 0);
+    }
+    // A page that the killed run's log does not hold.
+    const QString root = mFolder->query("SELECT rootpage FROM sqlite_schema WHERE name = 'KJV'").value(0);
+    QByteArray bytes = bytesOf(database);
+    QVERIFY(bytes.size() > 8 * 4096);
+    if (damage == "empty") bytes.clear();
+    if (damage == "truncated") bytes.truncate(bytes.size() / 2);
+    if (damage == "damaged page") bytes.replace(4096 * (root.toInt() - 1), 4096, QByteArray(4096, '\x5a'));
+    if (damage == "foreign") {
+        QFile::remove(database);
+        ProgramFolder::execute(database, "CREATE TABLE Notes (Text TEXT); INSERT INTO Notes VALUES ('mine');");
+        bytes = bytesOf(database);
+    }
+    {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
+        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
+    });
+    {
+        RunningProgram program;
+        QCOMPARE(program->isLoaded(), backup);
+        QCOMPARE(gDatabaseOpen, backup);
+    }
+    const std::vector<rt::MsgBoxRecord>& boxes = answerer.log();
+    QVERIFY(!boxes.empty());
+    QCOMPARE(boxes[0].text, kRestoreQuestion.arg(database));
+    if (backup) {
+        QCOMPARE(int(boxes.size()), 2);
+        QCOMPARE(boxes[1].title, QString("Praise God!"));
+        // Exactly the backup, whole: no row of the killed run's log came back into it.
+        QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), rows);
+        QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
+    } else {
+        QCOMPARE(int(boxes.size()), 4);
+        QCOMPARE(boxes[1].text, QString("Unable to restore database."));
+        QCOMPARE(boxes[2].text, kSecondAttempt);
+        QCOMPARE(boxes[3].title, kSupportTitle);
+        QVERIFY(mFolder->logText().contains(database.toUtf8()));
+        // No backup was made from the bad file.
+        QVERIFY(!QFile::exists(mFolder->backup()));
+    }
+}
+
+void TestStartUp::badSettings_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("option"); // what is read back, see below
+    QTest::addColumn<QString>("expected");
+    const QString options = "OptionDefaults";
+    QTest::newRow("speed not a number") << options << "ComputerSpeed" << "abc" << "ComputerSpeed" << "131000";
+    QTest::newRow("speed beyond reason") << options << "ComputerSpeed" << "2000000000" << "ComputerSpeed" << "131000";
+    QTest::newRow("speed beyond 32 bits") << options << "ComputerSpeed" << "99999999999" << "ComputerSpeed" << "131000";
+    QTest::newRow("time limit not a number") << options << "TimeLimit" << "three" << "TimeLimit" << "180";
+    QTest::newRow("time limit beyond 16 bits") << options << "TimeLimit" << "99999" << "TimeLimit" << "180";
+    QTest::newRow("time limit 0") << options << "TimeLimit" << "0" << "TimeLimit" << "180";
+    QTest::newRow("time limit 1") << options << "TimeLimit" << "1" << "TimeLimit" << "180";
+    QTest::newRow("time limit above the largest") << options << "TimeLimit" << "3600" << "TimeLimit" << "180";
+    QTest::newRow("largest time too large") << options << "TimeMax" << "40000" << "TimeMax" << "3599";
+    QTest::newRow("largest time 0") << options << "TimeMax" << "0" << "TimeMax" << "3599";
+    QTest::newRow("difficulty 0") << options << "MemorizeReductionFactor" << "0" << "MemorizeReductionFactor" << "7";
+    QTest::newRow("difficulty 13") << options << "MemorizeReductionFactor" << "13" << "MemorizeReductionFactor" << "7";
+    QTest::newRow("bonus order 3") << options << "BonusSequence" << "3" << "BonusSequence" << "1";
+    QTest::newRow("show verse maybe") << options << "ShowVerse" << "maybe" << "ShowVerse" << "True";
+    QTest::newRow("direction maybe") << "SearchDirections" << "UpLeft" << "maybe" << "UpLeft" << "True";
+    QTest::newRow("compaction in the year 9999") << "Database" << "Compact Date" << "9999" << "compacted" << "True";
+    QTest::newRow("compaction in the year 1") << "Database" << "Compact Date" << "1" << "compacted" << "True";
+}
+
+void TestStartUp::badSettings()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    if (key == "Compact Date") value = rt::dateTimeText(QDateTime(QDate(value.toInt(), 6, 1), QTime(12, 0)));
+    rt::SaveSetting("Wordglen", section, key, value);
+    const QString measure = "Computer Speed Measurement Request";
+    rt::MsgBoxAnswerer answerer([&](const rt::MsgBoxRecord& box) {
+        return box.title == measure ? rt::vbCancel : rt::vbOK;
+    });
+    RunningProgram program;
+
+    // The whole program, with the default in the value's place.
+    QVERIFY(program->isLoaded());
+    QCOMPARE(program->cboBibleVersion->ListCount(), 2);
+    QVERIFY(program->cboGame->ListCount() > 1);
+    QVERIFY(program->cboPicture->ListCount() > 0);
+    // Only a speed that does not stand is measured again.
+    QCOMPARE(int(answerer.log().size()), key == "ComputerSpeed" ? 1 : 0);
+    if (key == "ComputerSpeed") QCOMPARE(answerer.log()[0].title, measure);
+    const std::map<QString, std::function<rt::Variant()>> options{
+        {"ComputerSpeed", [] { return rt::Variant(gGrid->ComputerSpeed()); }},
+        {"TimeLimit", [] { return rt::Variant(gGrid->TimeLimit()); }},
+        {"TimeMax", [] { return rt::Variant(gGrid->TimeMax()); }},
+        {"MemorizeReductionFactor", [] { return rt::Variant(gGrid->MemorizeReductionFactor()); }},
+        {"BonusSequence", [] { return rt::Variant(gGrid->BonusSequence()); }},
+        {"ShowVerse", [] { return rt::Variant(gGrid->ShowVerse()); }},
+        {"UpLeft", [] { return rt::Variant(gGrid->GridSearchDirection(1)); }},
+        {"compacted", [this] { return rt::Variant(QFile::exists(mFolder->backup())); }},
+    };
+    QCOMPARE(options.at(option)().toString(), expected);
+    if (key == "Compact Date") {
+        const QDateTime recorded = rt::parseDateTimeText(rt::GetSetting("Wordglen", section, key));
+        QVERIFY(recorded.secsTo(QDateTime::currentDateTime()) < 60);
+    }
+}
+
+void TestStartUp::unwritableDatabase_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("read-only file") << "file";
+    QTest::newRow("read-only folder") << "folder";
+}
+
+void TestStartUp::unwritableDatabase()
+{
+    QFETCH(QString, what);
+    QProcess child;
+    startChild(child, "SEARCH_READONLY_CHILD", what);
+    QVERIFY(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0, qPrintable(output + child.readAllStandardError()));
+    const QStringList lines = output.trimmed().split('\n');
+    // Said plainly, with the file's place, and the program ends.
+    QCOMPARE(lines.value(0), QString("loaded=0"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(QRegularExpression("^Database Error\\|The database cannot be written:/       /.*/Bibles\\.mdb//")
+                 .match(lines[1]).hasMatch(),
+             qPrintable(lines[1]));
+}
+
 void TestStartUp::exitShutsDown()
 {
     rt::MsgBoxAnswerer answerer;
@@ -290,6 +531,11 @@ void TestStartUp::closeBox()
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain();
+    if (qEnvironmentVariableIsSet("SEARCH_KILLED_RUN_DB")) return killedRunMain(qEnvironmentVariable("SEARCH_KILLED_RUN_DB"));
+    if (qEnvironmentVariableIsSet("SEARCH_READONLY_CHILD")) {
+        QApplication app(argc, argv);
+        return readOnlyMain(qEnvironmentVariable("SEARCH_READONLY_CHILD"));
+    }
     QApplication app(argc, argv);
     TestStartUp test;
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,17 @@
 // The weekly compaction of the database into the backup and back, and the
-// moment it records.
+// moment it records; a compaction killed at each of its steps, and one that
+// finds the database open in another program.
+#include <QProcess>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "DBEngine.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
 #include "Text.h"
 #include "clsDatabaseOperations.h"
+#include "clsGrid.h"
 
 namespace {
 
@@ -23,6 +31,105 @@ void writeFile(const QString& file, const QByteArray& bytes)
 constexpr qint64 kHour = 3600;
 constexpr qint64 kDay = 24 * kHour;
 
+void makeDue()
+{
+    rt::SaveSetting("Wordglen", "Database", "Compact Date",
+                    rt::dateTimeText(QDateTime::currentDateTime().addDays(-10)));
+}
+
+// The high scores the player has: what no upkeep may lose.
+const QStringList kHighScores{"Cross|Ruth|900", "Cross|Boaz|800", "Custom|Naomi|700"};
+
+void addHighScores(const QString& database)
+{
+    ProgramFolder::execute(database, "INSERT INTO HighScores VALUES ('Cross', 'Ruth', 900, 180, 0), "
+                                     "('Cross', 'Boaz', 800, 180, 0), ('Custom', 'Naomi', 700, 120, 0);");
+}
+
+// The database in `file` (a copy of it, so that a lock on the file does not
+// matter) when it is whole and holds every high score; else why not.
+QString soundnessOf(const QString& file)
+{
+    if (!QFile::exists(file)) return "missing";
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.db");
+    if (!QFile::copy(file, copy)) return "unreadable";
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(copy.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        result = "no database";
+    } else {
+        QStringList rows;
+        sqlite3_stmt* s = nullptr;
+        const char* sql = "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check), "
+                          "GameName || '|' || PlayerName || '|' || Score FROM HighScores ORDER BY Score DESC";
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+            result = sqlite3_errmsg(db);
+        } else {
+            QString check;
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                check = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+                rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            }
+            result = check != "ok" ? "damaged: " + check : rows != kHighScores ? "rows: " + rows.join(", ") : "sound";
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+ino_t inodeOf(const QString& file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The child of killedCompaction: the program's compaction on the folder it
+// is given, stopping after each step until the parent answers (or kills it).
+int compactionChild(const QString& folder)
+{
+    rt::setProgramFolder(folder);
+    rt::setSettingsFolder(folder + "/settings");
+    com::setRegistryFolder(folder + "/registry");
+    com::setFallbackLibrary("libutilities.so");
+    gErrorLogFile = folder + "/Wordglen.txt";
+    dao::setFileStepObserver([](const char* step) {
+        std::printf("%s\n", step);
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin)) std::exit(3);
+    });
+    rt::MsgBoxAnswerer answerer;
+    clsDatabaseOperations().DatabaseCompact("Wordglen", folder + "/Bibles.mdb", folder + "/Compacted.bak");
+    std::printf("%s\n", answerer.log().empty() ? "done" : "reported");
+    return 0;
+}
+
+// The child of compactionLeavesADatabaseInUse: another program with the
+// database open, which adds a high score when told to.
+int holderChild(const QString& database)
+{
+    dao::Database db = dao::OpenDatabase(database);
+    db.OpenRecordset("SELECT * FROM HighScores", dao::dbOpenForwardOnly).Close();
+    std::printf("open\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) return 3;
+    db.Execute("INSERT INTO HighScores VALUES ('Cross', 'Jesse', 100, 180, 0)");
+    db.Close();
+    std::printf("written\n");
+    return 0;
+}
+
+// The texts of the boxes shown, for a failure message.
+QString boxTexts(const rt::MsgBoxAnswerer& answerer)
+{
+    QStringList texts;
+    for (const rt::MsgBoxRecord& box : answerer.log()) texts << box.title + ": " + box.text;
+    return texts.join("; ");
+}
+
 } // namespace
 
 class TestClsDatabaseOperations : public QObject {
@@ -34,6 +141,11 @@ private slots:
     void compaction_data();
     void compaction();
     void failedCompactionReported();
+    void badFilesLeftForTheRestore_data();
+    void badFilesLeftForTheRestore();
+    void killedCompaction_data();
+    void killedCompaction();
+    void compactionLeavesADatabaseInUse();
 
 private:
     std::unique_ptr<ProgramFolder> mFolder;
@@ -104,25 +216,155 @@ void TestClsDatabaseOperations::failedCompactionReported()
 {
     const QString due = rt::dateTimeText(QDateTime::currentDateTime().addDays(-10));
     rt::SaveSetting("Wordglen", "Database", "Compact Date", due);
-    QFile::remove(mFolder->database());
-    writeFile(mFolder->backup(), "an old backup");
+    // A backup that cannot be written: its folder does not exist.
+    const QString backup = mFolder->path("gone/Compacted.bak");
 
     rt::MsgBoxAnswerer answerer;
     clsDatabaseOperations upkeep;
-    upkeep.DatabaseCompact("Wordglen", mFolder->database(), mFolder->backup());
+    upkeep.DatabaseCompact("Wordglen", mFolder->database(), backup);
 
     QCOMPARE(int(answerer.log().size()), 1);
     QCOMPARE(answerer.log()[0].title, QString("Sorry.  An Unanticipated Error Has Occurred"));
     const QByteArray log = mFolder->logText();
     QVERIFY2(log.contains(".Wordglen.clsDatabaseOperations.DatabaseCompact 1.00\r\n"), log.constData());
     QVERIFY2(log.contains("\r\n  ProgramName = Wordglen\r\n  DatabaseKey = Database\r\n  Backup = " +
-                          mFolder->backup().toUtf8() + "\r\n  Original = " + mFolder->database().toUtf8() +
+                          backup.toUtf8() + "\r\n  Original = " + mFolder->database().toUtf8() +
                           "\r\n  NewDate = False\r\n  DateString = " + due.toUtf8() + "\r\n"),
              log.constData());
-    // Nothing recorded: the next start tries again. The old backup went first.
+    // Nothing recorded: the next start tries again. The database is as it was.
     QCOMPARE(rt::GetSetting("Wordglen", "Database", "Compact Date"), due);
-    QVERIFY(!QFile::exists(mFolder->backup()));
+    QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
+    QCOMPARE(mFolder->query("SELECT BibleAbbreviation FROM Bibles"), QStringList({"KJV", "WEB"}));
 }
 
-QTEST_MAIN(TestClsDatabaseOperations)
+void TestClsDatabaseOperations::badFilesLeftForTheRestore_data()
+{
+    QTest::addColumn<QByteArray>("database"); // "missing" or the file's bytes
+    QTest::newRow("missing") << QByteArray("missing");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not a database") << QByteArray(8192, 'x');
+    QTest::newRow("another database") << QByteArray("another");
+}
+
+void TestClsDatabaseOperations::badFilesLeftForTheRestore()
+{
+    QFETCH(QByteArray, database);
+    makeDue();
+    const QString due = rt::GetSetting("Wordglen", "Database", "Compact Date");
+    addHighScores(mFolder->database());
+    QVERIFY(QFile::copy(mFolder->database(), mFolder->backup()));
+    const QByteArray backup = bytesOf(mFolder->backup());
+    QFile::remove(mFolder->database());
+    if (database == "another") ProgramFolder::execute(mFolder->database(), "CREATE TABLE Other (x); INSERT INTO Other VALUES (1);");
+    else if (database != "missing") writeFile(mFolder->database(), database);
+    const QByteArray bad = bytesOf(mFolder->database());
+
+    rt::MsgBoxAnswerer answerer;
+    clsDatabaseOperations().DatabaseCompact("Wordglen", mFolder->database(), mFolder->backup());
+
+    // The good backup stays for the restore that the open will offer.
+    QVERIFY(answerer.log().empty());
+    QCOMPARE(bytesOf(mFolder->backup()), backup);
+    QCOMPARE(QFile::exists(mFolder->database()), database != "missing");
+    QCOMPARE(bytesOf(mFolder->database()), bad);
+    QCOMPARE(rt::GetSetting("Wordglen", "Database", "Compact Date"), due);
+}
+
+void TestClsDatabaseOperations::killedCompaction_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"locked", "backup written", "backup in place", "database in place"})
+        QTest::newRow(step) << QString(step);
+}
+
+void TestClsDatabaseOperations::killedCompaction()
+{
+    QFETCH(QString, step);
+    addHighScores(mFolder->database());
+    // Room to compact away, and an older backup that must stay until a new one replaces it.
+    QVERIFY(QFile::copy(mFolder->database(), mFolder->backup()));
+    const QByteArray oldBackup = bytesOf(mFolder->backup());
+    ProgramFolder::execute(mFolder->database(),
+                           "CREATE TABLE Filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(100) FROM n; DROP TABLE Filler;");
+    makeDue();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("UPKEEP_CHILD_FOLDER", QFileInfo(mFolder->database()).absolutePath());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QStringList seen;
+    for (;;) {
+        while (!child.canReadLine()) QVERIFY2(child.waitForReadyRead(10000), qPrintable(child.readAllStandardError()));
+        const QString line = QString::fromUtf8(child.readLine()).trimmed();
+        QVERIFY2(line != "done" && line != "reported", qPrintable("the compaction ended before " + step));
+        seen << line;
+        // At every step the database is whole, and a backup is either the old one or a whole new one.
+        QCOMPARE(soundnessOf(mFolder->database()), QString("sound"));
+        if (bytesOf(mFolder->backup()) != oldBackup) QCOMPARE(soundnessOf(mFolder->backup()), QString("sound"));
+        if (line == step) break;
+        child.write("\n");
+    }
+    child.kill();
+    QVERIFY(child.waitForFinished());
+
+    // The next start runs on the database with every high score, without a
+    // question, and completes the compaction that is still due.
+    rt::MsgBoxAnswerer answerer;
+    {
+        RunningProgram program;
+        QVERIFY(program->isLoaded());
+        QVERIFY(gDatabaseOpen);
+        QCOMPARE(program->cboBibleVersion->ListCount(), 2);
+    }
+    QVERIFY2(answerer.log().empty(), qPrintable(boxTexts(answerer)));
+    QCOMPARE(soundnessOf(mFolder->database()), QString("sound"));
+    QCOMPARE(soundnessOf(mFolder->backup()), QString("sound"));
+    const QDateTime recorded = rt::parseDateTimeText(rt::GetSetting("Wordglen", "Database", "Compact Date"));
+    QVERIFY(recorded.secsTo(QDateTime::currentDateTime()) < 60);
+    QVERIFY(!QFile::exists(mFolder->database() + ".new") && !QFile::exists(mFolder->backup() + ".new"));
+}
+
+void TestClsDatabaseOperations::compactionLeavesADatabaseInUse()
+{
+    addHighScores(mFolder->database());
+    makeDue();
+    const QString due = rt::GetSetting("Wordglen", "Database", "Compact Date");
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("UPKEEP_HOLDER_DB", mFolder->database());
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+    const ino_t inode = inodeOf(mFolder->database());
+
+    rt::MsgBoxAnswerer answerer;
+    clsDatabaseOperations().DatabaseCompact("Wordglen", mFolder->database(), mFolder->backup());
+    // Skipped without a word, and still due.
+    QVERIFY(answerer.log().empty());
+    QCOMPARE(inodeOf(mFolder->database()), inode);
+    QVERIFY(!QFile::exists(mFolder->backup()));
+    QCOMPARE(rt::GetSetting("Wordglen", "Database", "Compact Date"), due);
+
+    // The other program's next score reaches the file.
+    holder.write("\n");
+    QVERIFY(holder.waitForFinished());
+    QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("written"));
+    QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), QStringList({"Boaz", "Jesse", "Naomi", "Ruth"}));
+    QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("UPKEEP_HOLDER_DB")) return holderChild(qEnvironmentVariable("UPKEEP_HOLDER_DB"));
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("UPKEEP_CHILD_FOLDER")) return compactionChild(qEnvironmentVariable("UPKEEP_CHILD_FOLDER"));
+    TestClsDatabaseOperations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_clsDatabaseOperations.moc"

@@ -172,8 +172,10 @@ void tst_Designs::loadMissingFiles()
     QCOMPARE(boxes->log().size(), std::size_t(1));
     QCOMPARE(boxes->log().back().title, QStringLiteral("Load unsuccessfull"));
     QCOMPARE(boxes->log().back().icon, int(rt::vbInformation));
-    QCOMPARE(boxes->log().back().text, QStringLiteral("Unable to locate file.\r\n\r\n") + design);
     QVERIFY(design.endsWith(QStringLiteral("Custom Grids\\Nowhere.grd")));
+    // The player reads the path in the system's own form, one separator throughout.
+    QCOMPARE(boxes->log().back().text,
+             QStringLiteral("Unable to locate file.\r\n\r\n") + fixture.designs() + QStringLiteral("/Nowhere.grd"));
     QCOMPARE(w->cboPicture->Text(), QStringLiteral("Cross")); // no picture loaded
 
     // A missing picture leaves the one shown.

@@ -124,20 +124,12 @@ void tst_Initialize::optionThatDoesNotConvert()
                     QStringLiteral("forty"));
     TestMainWindow w;
     rt::MsgBoxAnswerer boxes;
-    QVERIFY(!gGrid->Initialize(w));
-    QCOMPARE(errorBoxes(boxes), 1);
-    const QStringList report = fixture.log().split(QStringLiteral("\r\n"));
-    QCOMPARE(report.size(), 9); // two empty lines, six report lines, the end
-    QVERIFY2(report.at(2).endsWith(QStringLiteral(".Wordglen.clsGrid.Initialize 1.00")), qPrintable(report.at(2)));
-    QVERIFY(report.at(4).startsWith(QStringLiteral("13:  ")));
-    QCOMPARE(report.at(5), QStringLiteral("  x = 0"));
-    QCOMPARE(report.at(6), QStringLiteral("  y = 0"));
-    QCOMPARE(report.at(7), QStringLiteral("  ExitFlag = False"));
-    // Every later step was skipped.
-    QCOMPARE(w.cboBibleVersion->ListCount(), 0);
-    QCOMPARE(w.cboGame->ListCount(), 0);
-    QVERIFY(w.books.extractRequests.isEmpty());
-    QCOMPARE(boxRow(w, 2), QStringLiteral("A").repeated(10));
+    // The value's default takes its place, and the engine starts whole.
+    QVERIFY(gGrid->Initialize(w));
+    QCOMPARE(boxes.log().size(), std::size_t(0));
+    QCOMPARE(gGrid->TimeLimit(), gGrid->BaseTimeLimit());
+    QCOMPARE(w.cboBibleVersion->ListCount(), 2);
+    QVERIFY(w.cboGame->ListCount() > 1);
 }
 
 void tst_Initialize::noTranslations()

@@ -34,6 +34,20 @@ int runWriter(const QString& path)
     }
 }
 
+// The child of compactionRefusals: another program that holds the file open
+// until its input ends.
+int runHolder(const QString& path)
+{
+    dao::Database db = dao::OpenDatabase(path);
+    db.OpenRecordset("SELECT * FROM WordList", dao::dbOpenForwardOnly).Close();
+    std::printf("open\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestDatabase : public QObject {
@@ -43,6 +57,8 @@ private slots:
     void openAndCloseLeaveOneFile();
     void openFailures_data();
     void openFailures();
+    void checkedOpenRefusesBadFiles_data();
+    void checkedOpenRefusesBadFiles();
     void jetDeleteForms_data();
     void jetDeleteForms();
     void fixedStatements();
@@ -57,6 +73,7 @@ private slots:
     void transactionGivenUpByTheEngine();
     void compactionKeepsTheRows();
     void compactionRefusals();
+    void fileMovesTakeTheLogsAlong();
     void killedWriterLeavesAReadableFile();
 };
 
@@ -107,6 +124,51 @@ void TestDatabase::openFailures()
     QCOMPARE(errorOf([&] { dao::OpenDatabase(path); }, &description), number);
     QVERIFY2(description.contains(path), qPrintable(description));
     QCOMPARE(QFile::exists(path), !content.isNull()); // nothing created
+}
+
+void TestDatabase::checkedOpenRefusesBadFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("number"); // 0: opens
+    QTest::newRow("sound") << "sound" << 0;
+    QTest::newRow("empty") << "empty" << int(dao::errNotADatabase);
+    QTest::newRow("without the tables") << "foreign" << int(dao::errNotADatabase);
+    QTest::newRow("a damaged page") << "damaged" << int(dao::errNotADatabase);
+}
+
+void TestDatabase::checkedOpenRefusesBadFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Bibles.mdb");
+    const QStringList tables{"WordList", "Verses"};
+    if (kind == "foreign") {
+        dao::Database db = dao::CreateDatabase(path);
+        db.Execute("CREATE TABLE WordList (Word TEXT)");
+    } else if (kind != "empty") {
+        dao::Database db = fixture::create(dir, "Bibles.mdb");
+        fixture::insertWords(db, "WordList", QStringList(400, QString(300, u'w')));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (kind == "damaged") {
+        file.seek(4096 * 2); // a page of the first table
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QString description;
+    QCOMPARE(errorOf([&] { dao::OpenDatabase(path, tables).Close(); }, &description), number);
+    if (number == 0) return;
+    QVERIFY2(description.contains(path), qPrintable(description));
+    // Nothing was written to it, not even a log.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(path + "-wal"));
 }
 
 void TestDatabase::jetDeleteForms_data()
@@ -389,6 +451,49 @@ void TestDatabase::compactionRefusals()
     QCOMPARE(errorOf([&] { dao::CompactDatabase(source, backup); }, &description), int(dao::errDatabaseExists));
     QVERIFY2(description.contains(backup), qPrintable(description));
     QCOMPARE(QFileInfo(backup).size(), qint64(8)); // untouched
+
+    // A source that another program has open is left alone.
+    QVERIFY(QFile::remove(backup));
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--holder", source});
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("open"));
+    QCOMPARE(errorOf([&] { dao::CompactDatabase(source, backup); }), int(dao::errLocked));
+    QCOMPARE(dao::CompactDatabaseInPlace(source, dir.filePath("Other.bak"), {"WordList"}), false);
+    QVERIFY(!QFile::exists(backup) && !QFile::exists(dir.filePath("Other.bak")));
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished());
+}
+
+void TestDatabase::fileMovesTakeTheLogsAlong()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Compacted.bak");
+    const QString target = dir.filePath("Bibles.mdb");
+    {
+        dao::Database db = fixture::create(dir, "Compacted.bak");
+        fixture::insertWords(db, "WordList", {"kept"});
+    }
+    // A damaged run's logs beside the target.
+    fixture::create(dir, "Bibles.mdb").Close();
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        QFile log(target + suffix);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QByteArray(4096, 'z'));
+    }
+    dao::CopyDatabaseFile(source, target);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) QVERIFY(!QFile::exists(target + suffix));
+    {
+        dao::Database db = dao::OpenDatabase(target, {"WordList"});
+        QCOMPARE(column(db, "SELECT Word FROM WordList"), QStringList{"kept"});
+        QCOMPARE(column(db, "PRAGMA integrity_check"), QStringList{"ok"});
+    }
+    QFile log(target + "-wal");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    dao::DeleteDatabaseFile(target);
+    QVERIFY(!QFile::exists(target) && !QFile::exists(target + "-wal"));
+    QCOMPARE(errorOf([&] { dao::CopyDatabaseFile(target, source); }), int(dao::errFileNotFound));
 }
 
 void TestDatabase::killedWriterLeavesAReadableFile()
@@ -424,6 +529,7 @@ void TestDatabase::killedWriterLeavesAReadableFile()
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--writer") == 0) return runWriter(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--holder") == 0) return runHolder(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestDatabase test;
     return QTest::qExec(&test, argc, argv);

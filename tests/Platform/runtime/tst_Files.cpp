@@ -51,6 +51,12 @@ void TestFiles::existsLengthCopyDelete()
     // Nothing is left beside the destination.
     QCOMPARE(QDir(mDir.path()).entryList(QDir::Files).size(), 2);
 
+    // A finished file takes the place of another in one step.
+    write(QStringLiteral("Compacted.bak.new"), "new");
+    rt::replaceFile(path(QStringLiteral("Compacted.bak.new")), path(QStringLiteral("Compacted.bak")));
+    QCOMPARE(bytesOf(QStringLiteral("Compacted.bak")), QByteArray("new"));
+    QVERIFY(!rt::fileExists(path(QStringLiteral("Compacted.bak.new"))));
+
     rt::Kill(path(QStringLiteral("Bibles.mdb")));
     QVERIFY(!rt::fileExists(path(QStringLiteral("Bibles.mdb"))));
 }
@@ -72,6 +78,8 @@ void TestFiles::errors_data()
                rt::FileCopy(d + "/a.txt", d + "/nowhere/b.txt");
            })
         << int(rt::errPathNotFound);
+    QTest::newRow("replace with a missing file")
+        << FileOp([](const QString& d) { rt::replaceFile(d + "/none.new", d + "/b.txt"); }) << int(rt::errFileNotFound);
     QTest::newRow("read a missing file") << FileOp([](const QString& d) { rt::readLines(d + "/none.grd"); }) << int(rt::errFileNotFound);
     QTest::newRow("append in a missing folder") << FileOp([](const QString& d) { rt::appendText(d + "/nowhere/log.txt", "x"); })
                                                 << int(rt::errPathNotFound);
@@ -100,6 +108,8 @@ void TestFiles::backslashSeparators()
     QCOMPARE(rt::FileLen(windowsStyle), int64_t(6));
     QCOMPARE(rt::listFiles(mDir.path() + QStringLiteral("\\Custom Grids"), QStringLiteral("*.grd")), QStringList{"Cross.grd"});
     QCOMPARE(rt::localPath(QStringLiteral("C:\\Grids\\Cross.grd")), QStringLiteral("C:/Grids/Cross.grd"));
+    // What the player reads has one separator, the system's.
+    QCOMPARE(rt::nativePath(windowsStyle), QDir::toNativeSeparators(mDir.path() + QStringLiteral("/Custom Grids/Cross.grd")));
 }
 
 void TestFiles::listingByPattern()

@@ -1,0 +1,174 @@
+// Board designs through the real file dialogs, answered at the folder they
+// open: a design saved, listed, loaded, and still there after a restart.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "MsgBox.h"
+#include "ProgramFolder.h"
+
+namespace {
+
+// What a file dialog showed when it came up.
+struct DialogSeen {
+    QString title;
+    QString folder;
+    QString name;
+};
+
+// Answers the file dialogs that come up next, in order: each name is typed
+// into the dialog and accepted, an empty one cancels it. After five seconds
+// without a dialog the modal window is closed, so that a test fails instead
+// of hanging.
+class DialogTyper {
+public:
+    explicit DialogTyper(QStringList names) : mNames(std::move(names))
+    {
+        mDeadline = QDeadlineTimer(5000);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { poll(); });
+        mTimer.start(20);
+    }
+
+    const std::vector<DialogSeen>& seen() const { return mSeen; }
+
+private:
+    void poll()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            if (!dialog || !dialog->isVisible() || dialog == mLast) continue;
+            mLast = dialog;
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            mSeen.push_back({dialog->windowTitle(), dialog->directory().absolutePath(), edit ? edit->text() : QString()});
+            const QString name = mNames.value(int(mSeen.size()) - 1);
+            if (name.isEmpty() || !edit) {
+                dialog->reject();
+            } else {
+                edit->setText(name);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+            mDeadline = QDeadlineTimer(5000);
+            if (mSeen.size() == std::size_t(mNames.size())) mTimer.stop();
+            return;
+        }
+        if (mDeadline.hasExpired()) {
+            mTimer.stop();
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+        }
+    }
+
+    QStringList mNames;
+    std::vector<DialogSeen> mSeen;
+    QPointer<QFileDialog> mLast;
+    QTimer mTimer;
+    QDeadlineTimer mDeadline;
+};
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The boxes out of the design (those that show a cell of the picture), as
+// the design file writes them.
+QByteArray shapeOf(frmMain& window)
+{
+    QByteArray marks;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) marks += window.cmdBox((y - 1) * 10 + x)->Picture().isNull() ? '0' : '1';
+    return marks;
+}
+
+// The texts of the boxes shown, for a failure message.
+QString boxTexts(const rt::MsgBoxAnswerer& answerer)
+{
+    QStringList texts;
+    for (const rt::MsgBoxRecord& box : answerer.log()) texts << box.title + ": " + box.text;
+    return texts.join("; ");
+}
+
+} // namespace
+
+class TestDesignFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { mFolder = std::make_unique<ProgramFolder>(); }
+    void init() { mFolder->reset(); }
+    void savedDesignStays();
+    void wildcardNameDeletesNothing();
+
+private:
+    QString designs() const { return QFileInfo(mFolder->path("Custom Grids")).absoluteFilePath(); }
+    std::unique_ptr<ProgramFolder> mFolder;
+};
+
+void TestDesignFiles::savedDesignStays()
+{
+    const QByteArray leftColumn = QByteArray(10, '1') + QByteArray(90, '0');
+    rt::MsgBoxAnswerer boxes;
+    {
+        RunningProgram program;
+        program->Show();
+        program->tabMode->setTab(1);
+        for (int y = 1; y <= 10; ++y) QTest::mouseClick(program->cmdBox((y - 1) * 10 + 1), Qt::LeftButton);
+        QCOMPARE(shapeOf(program.window()), leftColumn);
+
+        DialogTyper save({"MyHeart"});
+        QTest::mouseClick(program->cmdSave, Qt::LeftButton);
+        QCOMPARE(int(save.seen().size()), 1);
+        QCOMPARE(save.seen()[0].title, QString("Save Game Grid As"));
+        QCOMPARE(save.seen()[0].folder, designs());
+        // Written in the designs folder, listed, selected and loaded back.
+        QCOMPARE(bytesOf(designs() + "/MyHeart.grd"), leftColumn + "\r\n");
+        QVERIFY(!QFile::exists(mFolder->path("MyHeart.grd")));
+        QCOMPARE(program->cboGame->Text(), QString("MyHeart"));
+        QCOMPARE(shapeOf(program.window()), leftColumn);
+
+        // Loaded through the open dialog, which offers the design's own file.
+        QTest::mouseClick(program->cmdPaint, Qt::LeftButton);
+        QCOMPARE(shapeOf(program.window()), QByteArray(100, '0'));
+        DialogTyper open({"MyHeart.grd", ""});
+        QTest::mouseClick(program->cmdLoad, Qt::LeftButton);
+        QCOMPARE(int(open.seen().size()), 2);
+        QCOMPARE(open.seen()[0].title, QString("Open Game Grid"));
+        QCOMPARE(open.seen()[0].folder, designs());
+        QCOMPARE(open.seen()[1].title, QString("Open Picture"));
+        QCOMPARE(open.seen()[1].folder, designs());
+        QCOMPARE(shapeOf(program.window()), leftColumn);
+        QCOMPARE(program->cboGame->Text(), QString("MyHeart"));
+    }
+    {
+        RunningProgram program;
+        const int listed = program->cboGame->ListCount();
+        int at = -1;
+        for (int i = 0; i < listed; ++i)
+            if (program->cboGame->List(i) == "MyHeart") at = i;
+        QVERIFY(at > 0);
+        program->cboGame->setListIndex(at);
+        QCOMPARE(shapeOf(program.window()), leftColumn);
+    }
+    QVERIFY2(boxes.log().empty(), qPrintable(boxTexts(boxes)));
+}
+
+void TestDesignFiles::wildcardNameDeletesNothing()
+{
+    const QByteArray cross = bytesOf(designs() + "/Cross.grd");
+    QVERIFY(!cross.isEmpty());
+    rt::MsgBoxAnswerer boxes;
+    RunningProgram program;
+    program->Show();
+    program->tabMode->setTab(1);
+    DialogTyper save({"Cros?"});
+    QTest::mouseClick(program->cmdSave, Qt::LeftButton);
+    QCOMPARE(int(save.seen().size()), 1);
+    // No file of that name: nothing to overwrite, and Cross.grd stays.
+    QVERIFY2(boxes.log().empty(), qPrintable(boxTexts(boxes)));
+    QCOMPARE(bytesOf(designs() + "/Cross.grd"), cross);
+    QCOMPARE(bytesOf(designs() + "/Cros?.grd"), QByteArray(100, '0') + "\r\n");
+}
+
+QTEST_MAIN(TestDesignFiles)
+#include "tst_DesignFiles.moc"
