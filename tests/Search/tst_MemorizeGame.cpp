@@ -19,14 +19,6 @@
 
 using namespace forms;
 
-// The engine's chosen categories, as the verse store hands them over.
-struct clsGridGameTestAccess {
-    static void chooseCategories(const QStringList& categories)
-    {
-        gGrid->ChosenCategories = QStringList{QString()} + categories;
-    }
-};
-
 namespace {
 
 // Matthew 5:6, first half: 'righteousness' has 13 letters and no empty path
@@ -117,7 +109,20 @@ void TestMemorizeGame::aWholeGame()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     rt::seedRandom(17);
 
-    clsGridGameTestAccess::chooseCategories({kCategory});
+    // The verse's category checked in the verse editor, handed to the engine at OK.
+    whenShown("frmVerses", [](QWidget* window) {
+        auto* list = window->findChild<ListBox*>("lstCategory");
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == kCategory) list->SetSelected(i, true);
+        window->findChild<QObject*>("cmdExit")->setProperty("Value", true);
+    });
+    w.cmdVerses->setValue(true);
+    QStringList chosen(2);
+    gGrid->CategoriesLoad(chosen);
+    QCOMPARE(chosen, QStringList({QString(), kCategory}));
+    // The main window takes the keyboard again once the editor is gone.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // Memorize: the stop panel, the progress bar and the outline growing while the build runs.
     bool stopShown = false;

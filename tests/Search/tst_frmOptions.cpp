@@ -576,6 +576,11 @@ void TestFrmOptions::badSettingsFile_data()
     QTest::newRow("no time to offer") << "OptionDefaults" << "TimeMax" << "0";
     QTest::newRow("difficulty beyond 12") << "OptionDefaults" << "MemorizeReductionFactor" << "40";
     QTest::newRow("unknown bonus order") << "OptionDefaults" << "BonusSequence" << "9";
+    QTest::newRow("time limit not a number") << "OptionDefaults" << "TimeLimit" << "abc";
+    QTest::newRow("time limit beyond 16 bits") << "OptionDefaults" << "TimeLimit" << "99999";
+    QTest::newRow("difficulty not a number") << "OptionDefaults" << "MemorizeReductionFactor" << "hard";
+    QTest::newRow("show verse not a flag") << "OptionDefaults" << "ShowVerse" << "maybe";
+    QTest::newRow("direction not a flag") << "SearchDirections" << "UpLeft" << "maybe";
 }
 
 void TestFrmOptions::badSettingsFile()
