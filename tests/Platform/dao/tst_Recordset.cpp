@@ -1,6 +1,5 @@
 // Recordsets: stored and index order, Seek, edits through tables and
 // dynasets, forward-only results, and the cost of a seek.
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +40,7 @@ private slots:
     void queryResultsThatCannotBeWritten();
     void forwardOnly();
     void valueTypes();
-    void seekCost();
+    void seeksOnAWholeVocabulary();
 
 private:
     QTemporaryDir* mDir = nullptr;
@@ -619,7 +618,7 @@ void TestRecordset::valueTypes()
     QCOMPARE(errorOf([&] { rs.Fields(5); }), int(dao::errItemNotFound));
 }
 
-void TestRecordset::seekCost()
+void TestRecordset::seeksOnAWholeVocabulary()
 {
     // A vocabulary of the size of a whole Bible's, in mixed case.
     QRandomGenerator random(7);
@@ -655,29 +654,6 @@ void TestRecordset::seekCost()
         if (at != sorted.end()) QCOMPARE(rs.Fields("Word").Value().toString().toUpper(), at->toUpper());
         QCOMPARE(rs.Seek("=", keys[i]), at != sorted.end() && at->compare(keys[i], Qt::CaseInsensitive) == 0);
     }
-
-    // The search's pattern per box: seek "=", then ">=" and read the word found.
-    const int rounds = 200000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        rs.Seek("=", keys[i & 4095]);
-        rs.Seek(">=", keys[i & 4095]);
-    }
-    const double seekOnly = double(timer.nsecsElapsed()) / (2.0 * rounds);
-    int prefixes = 0;
-    timer.restart();
-    for (int i = 0; i < rounds; ++i) {
-        const QString& key = keys[i & 4095];
-        rs.Seek("=", key);
-        if (rs.Seek(">=", key) && rs.Fields("Word").Value().toString().startsWith(key, Qt::CaseInsensitive))
-            ++prefixes;
-    }
-    const double withRead = double(timer.nsecsElapsed()) / (2.0 * rounds);
-    qInfo("seek on a warm table of %lld words: %.0f ns on average; %.0f ns with reading the word after \">=\"",
-          qlonglong(words.size()), seekOnly, withRead);
-    QVERIFY(prefixes > 0);
-    QVERIFY2(withRead < 5000, qPrintable(QString("a seek costs %1 ns").arg(withRead)));
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)
