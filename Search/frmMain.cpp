@@ -712,14 +712,9 @@ void frmMain::cmdExit_Click()
 
 void frmMain::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode == vbFormCode)
-        return;
     // The close box acts like Exit, and only while Exit can be used: the
     // engine disables it while it builds a board.
-    if (cmdExit->Enabled() && cmdExit->Visible())
-        cmdExit_Click();
-    else
-        Cancel = 1;
+    if (closeBoxActsAs(*cmdExit, Cancel, UnloadMode)) cmdExit_Click();
 }
 
 void frmMain::Form_Unload(int&) { HelpQuit(); }

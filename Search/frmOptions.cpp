@@ -198,13 +198,8 @@ void frmOptions::Form_Load()
 
 void frmOptions::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode == vbFormCode)
-        return;
     // The close box is OK, and is refused while OK is not offered.
-    if (cmdExit->Enabled() && cmdExit->Visible())
-        cmdExit_Click();
-    else
-        Cancel = 1;
+    if (closeBoxActsAs(*cmdExit, Cancel, UnloadMode)) cmdExit_Click();
 }
 
 void frmOptions::OptionsDisplay()

@@ -113,13 +113,8 @@ void frmSelectBooks::Form_Activate()
 
 void frmSelectBooks::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    // The main window's shut-down unloads the window without applying anything.
-    if (UnloadMode == vbFormCode)
-        return;
-    if (cmdExit->Enabled() && cmdExit->Visible())
-        cmdExit_Click();
-    else
-        Cancel = 1;
+    // The main window's shut-down unloads the window (from code) without applying anything.
+    if (closeBoxActsAs(*cmdExit, Cancel, UnloadMode)) cmdExit_Click();
 }
 
 void frmSelectBooks::DisplayInit()

@@ -173,12 +173,11 @@ void frmVerses::Form_Load()
 
 void frmVerses::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode == vbFormCode)
-        return;
     // The close box is OK; a verse that could not be saved keeps the window open.
-    if (cmdExit->Enabled() && cmdExit->Visible())
+    if (closeBoxActsAs(*cmdExit, Cancel, UnloadMode)) {
         cmdExit_Click();
-    Cancel = isLoaded() ? 1 : 0;
+        Cancel = isLoaded() ? 1 : 0;
+    }
 }
 
 void frmVerses::cmdExit_Click()

@@ -236,6 +236,14 @@ void Form::setLeft(double left) { move(qRound(left / TwipsPerPixel), pos().y());
 
 void Form::setTop(double top) { move(pos().x(), qRound(top / TwipsPerPixel)); }
 
+bool Form::closeBoxActsAs(const Control& button, int& Cancel, int UnloadMode) const
+{
+    if (UnloadMode == vbFormCode) return false;
+    if (button.Enabled() && button.Visible()) return true;
+    Cancel = 1;
+    return false;
+}
+
 void Form::centreOnScreen()
 {
     setTop(qAbs(Screen::Height() - Height()) / 2);

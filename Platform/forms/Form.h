@@ -93,6 +93,10 @@ public:
     void setHeight(double height);
     // In the middle of the screen, as the program's windows place themselves on loading.
     void centreOnScreen();
+    // For Form_QueryUnload: the close box acts like `button` (the window's OK
+    // or Exit) while that button is offered and is refused otherwise; an
+    // unload from code is never refused. True when the button's action is to run.
+    bool closeBoxActsAs(const Control& button, int& Cancel, int UnloadMode) const;
 
     // 1 twips, 3 pixels.
     int ScaleMode() const { return mScaleMode; }
