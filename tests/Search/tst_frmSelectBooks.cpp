@@ -1,13 +1,11 @@
 // The book selection and the rebuild of WordList: what is rebuilt when, the
 // statement, the captions, the close box and help.
-#include <QScrollBar>
 #include <QTextBrowser>
 
-#include "HelpWindow.h"
+#include "HelpBesideModal.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
-#include "WinHelp.h"
 #include "frmSelectBooks.h"
 
 namespace {
@@ -221,30 +219,15 @@ void TestFrmSelectBooks::closeBoxRefused()
 
 void TestFrmSelectBooks::help()
 {
-    QString topic;
-    bool scrolled = false;
-    bool closed = false;
-    bool stillOpen = false;
+    HelpBesideModal use;
     showAnd([&](frmSelectBooks& b) {
-        b.cmdHelp->setValue(true);
-        // Help belongs to the main window, as every help call of the program does.
-        QPointer<help::HelpWindow> window = help::helpWindow(&mProgram->window());
-        if (!window || !QTest::qWaitForWindowExposed(window)) return b.cmdExit->setValue(true);
-        topic = window->topic();
-        // The player's keys, through the window system, while the book selection is open.
-        QScrollBar* bar = window->browser()->verticalScrollBar();
-        const int top = bar->value();
-        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
-        scrolled = bar->value() > top;
-        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        closed = QTest::qWaitFor([&] { return !window; });
-        stillOpen = b.isVisible() && QApplication::activeModalWidget() == &b;
+        use = useHelpBeside(b, *b.cmdHelp, mProgram->window());
         b.cmdExit->setValue(true);
     });
-    QCOMPARE(topic, QString("660"));
-    QVERIFY(scrolled);
-    QVERIFY(closed);
-    QVERIFY(stillOpen);
+    QCOMPARE(use.topic, QString("660"));
+    QVERIFY(use.scrolled);
+    QVERIFY(use.closed);
+    QVERIFY(use.modalKept);
     QVERIFY(mAnswerer->log().empty());
 }
 

@@ -6,16 +6,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextEdit>
 
-#include "HelpWindow.h"
+#include "HelpBesideModal.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
-#include "WinHelp.h"
 #include "clsGrid.h"
 #include "frmVerses.h"
 
@@ -753,32 +751,17 @@ void TestFrmVerses::keptAfterRestart()
 
 void TestFrmVerses::help()
 {
-    QString topic;
-    bool scrolled = false;
-    bool closed = false;
-    bool stillOpen = false;
+    HelpBesideModal use;
     open([&](frmVerses& w) {
-        w.cmdHelp->setValue(true);
-        // Help belongs to the main window, as every help call of the program does.
-        QPointer<help::HelpWindow> window = help::helpWindow(&mProgram->window());
-        if (!window || !QTest::qWaitForWindowExposed(window)) return;
-        topic = window->topic();
-        // The player's keys, through the window system, while the verse editor is open.
-        QScrollBar* bar = window->browser()->verticalScrollBar();
-        const int top = bar->value();
-        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
-        scrolled = bar->value() > top;
-        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        closed = QTest::qWaitFor([&] { return !window; });
-        stillOpen = w.isVisible() && QApplication::activeModalWidget() == &w;
+        use = useHelpBeside(w, *w.cmdHelp, mProgram->window());
         // Help left open when the editor closes goes with it or stays, harmlessly.
         w.cmdHelp->setValue(true);
         w.cmdExit->setValue(true);
     });
-    QCOMPARE(topic, QString("1060"));
-    QVERIFY(scrolled);
-    QVERIFY(closed);
-    QVERIFY(stillOpen);
+    QCOMPARE(use.topic, QString("1060"));
+    QVERIFY(use.scrolled);
+    QVERIFY(use.closed);
+    QVERIFY(use.modalKept);
     mProgram->exit();
     QVERIFY(mAnswerer->log().empty());
 }
