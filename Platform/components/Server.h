@@ -113,22 +113,21 @@ private:
 COMPONENTS_EXPORT Status failed(const rt::Error& error);
 
 // Runs a member's body: S_OK when it returns, else the raised error's number
-// with its source and description as the error info. Other exceptions become
-// 7 (out of memory) or 51 (internal error) so nothing escapes the boundary.
+// with its source and description as the error info; an error that leaves
+// the member without a source was raised by the library's code and is named
+// after the library. (The caller's event handlers, which run while a member
+// yields, handle their own errors, which stay the caller's.) Other
+// exceptions become 7 (out of memory) or 51 (internal error) so nothing
+// escapes the boundary.
 template <class Body>
 Status guardIn(const QString& library, Body&& body) noexcept
 {
     ClearErrorInfo();
-    // Errors raised without a source inside the member are the library's.
-    struct SourceScope {
-        QString previous;
-        ~SourceScope() { rt::setDefaultErrorSource(previous); }
-    } scope{rt::setDefaultErrorSource(library)};
     try {
         body();
         return S_OK;
     } catch (const rt::Error& e) {
-        return failed(e);
+        return failed(rt::Error(e.Number, rt::sourceIn(e, library), e.Description));
     } catch (const std::bad_alloc&) {
         return failed(rt::Error(rt::errOutOfMemory, library, rt::errorText(rt::errOutOfMemory)));
     } catch (const std::exception& e) {

@@ -239,7 +239,7 @@ public:
     {
         const auto it = mItems.find(index);
         if (it == mItems.end() || !it->second)
-            rt::raise(errNoSuchControlArrayElement, QStringLiteral("Wordglen"),
+            rt::raise(errNoSuchControlArrayElement, QString(),
                       QStringLiteral("Control array element '%1' doesn't exist").arg(index));
         return it->second;
     }

@@ -12,20 +12,14 @@ Error::Error(int32_t number, QString source, QString description)
 
 const char* Error::what() const noexcept { return mWhat.constData(); }
 
-namespace {
-// An error raised without a source is named after the project whose code
-// raised it: the program, or a component library while one of its members runs.
-thread_local QString tDefaultSource = QStringLiteral("Wordglen");
-} // namespace
-
-QString defaultErrorSource() { return tDefaultSource; }
-
-QString setDefaultErrorSource(const QString& source) { return std::exchange(tDefaultSource, source); }
-
 void raise(int32_t number, const QString& source, const QString& description)
 {
-    throw Error(number, source.isEmpty() ? tDefaultSource : source,
-                description.isEmpty() ? errorText(number) : description);
+    throw Error(number, source, description.isEmpty() ? errorText(number) : description);
+}
+
+QString sourceIn(const Error& error, const QString& project)
+{
+    return error.Source.isEmpty() ? project : error.Source;
 }
 
 QString errorText(int32_t number)
@@ -39,10 +33,13 @@ QString errorText(int32_t number)
     case errTypeMismatch: return QStringLiteral("Type mismatch");
     case errLoadingLibrary: return QStringLiteral("Error in loading DLL");
     case errInternal: return QStringLiteral("Internal error");
+    case errBadFileNameOrNumber: return QStringLiteral("Bad file name or number");
     case errFileNotFound: return QStringLiteral("File not found");
     case errBadFileMode: return QStringLiteral("Bad file mode");
     case errFileAlreadyOpen: return QStringLiteral("File already open");
     case errDiskFull: return QStringLiteral("Disk full");
+    case errInputPastEndOfFile: return QStringLiteral("Input past end of file");
+    case errTooManyFiles: return QStringLiteral("Too many files");
     case errPermissionDenied: return QStringLiteral("Permission denied");
     case errPathFileAccess: return QStringLiteral("Path/File access error");
     case errPathNotFound: return QStringLiteral("Path not found");

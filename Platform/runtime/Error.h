@@ -19,10 +19,13 @@ enum ErrorNumber : int32_t {
     errTypeMismatch = 13,
     errLoadingLibrary = 48,
     errInternal = 51,
+    errBadFileNameOrNumber = 52,
     errFileNotFound = 53,
     errBadFileMode = 54,
     errFileAlreadyOpen = 55,
     errDiskFull = 61,
+    errInputPastEndOfFile = 62,
+    errTooManyFiles = 67,
     errPermissionDenied = 70,
     errPathFileAccess = 75,
     errPathNotFound = 76,
@@ -53,13 +56,19 @@ private:
 };
 
 // Throws rt::Error; the default description is the platform's text for the number.
+//
+// An error raised without a source belongs to the project whose code raised
+// it, and that project names it where it hands the error on: in its own
+// error report, or at the boundary of a component member that the error
+// leaves (com::guard). Until then its Source is empty. Whose code runs is
+// not a state of the runtime: a library member that yields runs the
+// caller's event handlers, and their errors stay the caller's.
 [[noreturn]] RUNTIME_EXPORT void raise(int32_t number, const QString& source = QString(),
                                        const QString& description = QString());
 
-// The source given to errors raised without one ("Wordglen" in the program);
-// the setter returns the previous value so a caller can restore it.
-RUNTIME_EXPORT QString defaultErrorSource();
-RUNTIME_EXPORT QString setDefaultErrorSource(const QString& source);
+// The error's source, or `project` for an error that `project`'s code raised
+// without one.
+RUNTIME_EXPORT QString sourceIn(const Error& error, const QString& project);
 
 // The platform's standard description of a platform error number.
 RUNTIME_EXPORT QString errorText(int32_t number);

@@ -44,7 +44,7 @@ QString errorReport(const QString& heading, int32_t number, const QString& descr
 QString errorReport(const Error& error, const QString& program, const QString& object, const QString& procedure,
                     const QString& version, const Watches& watched, const QDateTime& when)
 {
-    return errorReport(reportHeading(error.Source, program, object, procedure, version), error.Number,
+    return errorReport(reportHeading(sourceIn(error, program), program, object, procedure, version), error.Number,
                        error.Description, watched, when);
 }
 

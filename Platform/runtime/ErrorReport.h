@@ -34,7 +34,9 @@ RUNTIME_EXPORT QString reportHeading(const QString& source, const QString& progr
 RUNTIME_EXPORT QString errorReport(const QString& heading, int32_t number, const QString& description,
                                    const Watches& watched = {}, const QDateTime& when = QDateTime());
 
-// The same for a caught error, whose source, number and description it carries.
+// The same for a caught error, whose source, number and description it
+// carries; an error that the program's code raised without a source is the
+// program's.
 RUNTIME_EXPORT QString errorReport(const Error& error, const QString& program, const QString& object,
                                    const QString& procedure, const QString& version, const Watches& watched = {},
                                    const QDateTime& when = QDateTime());

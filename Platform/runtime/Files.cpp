@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <bitset>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace rt {
 
@@ -37,10 +39,9 @@ QByteArray native(const QString& path) { return QFile::encodeName(localPath(path
     raiseErrno(error == ENOENT ? ENOTDIR : error);
 }
 
-QByteArray readAll(const QString& path)
+// What is left to read of an open file; the file stays open.
+QByteArray readRest(int fd)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raiseErrno(errno);
     QByteArray data;
     char buffer[65536];
     for (;;) {
@@ -48,14 +49,40 @@ QByteArray readAll(const QString& path)
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            raiseErrno(error);
+            raiseErrno(errno);
         }
         data.append(buffer, n);
     }
-    ::close(fd);
     return data;
+}
+
+// Writes all of `text` as 8-bit text to an open file, which stays open.
+void writeAll(int fd, const QString& text)
+{
+    const QByteArray data = text.toLocal8Bit();
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raiseErrno(errno);
+        }
+        done += n;
+    }
+}
+
+QByteArray readAll(const QString& path)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raiseErrno(errno);
+    try {
+        QByteArray data = readRest(fd);
+        ::close(fd);
+        return data;
+    } catch (const Error&) {
+        ::close(fd);
+        throw;
+    }
 }
 
 // Writes all of `data` through QSaveFile, which renames into place only on success.
@@ -175,21 +202,81 @@ void appendText(const QString& path, const QString& text)
 {
     const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) raiseWriteErrno(errno);
-    const QByteArray data = text.toLocal8Bit();
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            raiseErrno(error);
-        }
-        done += n;
+    try {
+        writeAll(fd, text);
+    } catch (const Error&) {
+        ::close(fd);
+        throw;
     }
     if (::close(fd) != 0) raiseErrno(errno);
 }
 
 void writeText(const QString& path, const QString& text) { saveAll(path, text.toLocal8Bit()); }
+
+namespace {
+
+constexpr int16_t kFileNumbers = 255;
+// The numbers held by open files; one table for the program and its libraries.
+std::bitset<kFileNumbers + 1> gHeldNumbers;
+
+} // namespace
+
+int16_t FreeFile()
+{
+    for (int16_t n = 1; n <= kFileNumbers; ++n)
+        if (!gHeldNumbers[std::size_t(n)]) return n;
+    raise(errTooManyFiles);
+}
+
+TextFile::~TextFile()
+{
+    // Quietly: whatever left the file open is the error to report.
+    if (mFile >= 0) resumeNext([this] { close(); });
+}
+
+void TextFile::open(const QString& path, Mode mode, int16_t number)
+{
+    if (number < 1 || number > kFileNumbers) raise(errBadFileNameOrNumber);
+    if (mFile >= 0 || gHeldNumbers[std::size_t(number)]) raise(errFileAlreadyOpen);
+    const int flags = mode == Append ? O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC : O_RDONLY | O_CLOEXEC;
+    const int fd = ::open(native(path).constData(), flags, 0666);
+    if (fd < 0) {
+        if (mode == Append) raiseWriteErrno(errno);
+        raiseErrno(errno);
+    }
+    mFile = fd;
+    mNumber = number;
+    gHeldNumbers[std::size_t(number)] = true;
+    mUnread.reset();
+}
+
+void TextFile::print(const QString& text)
+{
+    if (mFile < 0) raise(errBadFileNameOrNumber);
+    writeAll(mFile, text);
+}
+
+QString TextFile::lineInput()
+{
+    if (mFile < 0) raise(errBadFileNameOrNumber);
+    if (!mUnread) mUnread = QString::fromLocal8Bit(readRest(mFile));
+    QString& unread = *mUnread;
+    if (unread.isEmpty()) raise(errInputPastEndOfFile);
+    qsizetype end = 0;
+    while (end < unread.size() && unread.at(end) != u'\r' && unread.at(end) != u'\n') ++end;
+    const QString line = unread.left(end);
+    qsizetype next = end;
+    if (next < unread.size()) next += unread.mid(next, 2) == QLatin1String("\r\n") ? 2 : 1;
+    unread.remove(0, next);
+    return line;
+}
+
+void TextFile::close()
+{
+    if (mFile < 0) raise(errBadFileNameOrNumber);
+    const int fd = std::exchange(mFile, -1);
+    gHeldNumbers[std::size_t(mNumber)] = false;
+    if (::close(fd) != 0) raiseErrno(errno);
+}
 
 } // namespace rt

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "runtime_export.h"
 
@@ -58,5 +59,38 @@ RUNTIME_EXPORT void appendText(const QString& path, const QString& text);
 
 // Replaces the file's text with `text` (written beside it, then renamed).
 RUNTIME_EXPORT void writeText(const QString& path, const QString& text);
+
+// The original's numbered files, for the procedures whose error reports show
+// the file's number and whether it is still open. FreeFile gives the lowest
+// number that no open TextFile holds (1..255), raising 67 when none is left.
+RUNTIME_EXPORT int16_t FreeFile();
+
+// A text file held open under a number from its open to its close; one that
+// is still open when it goes is closed then, quietly.
+class RUNTIME_EXPORT TextFile {
+public:
+    enum Mode { Input, Append };
+
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Opens `path` for reading, or for appending (created when missing);
+    // raises 55 when `number` is held already (or this file is open), 52
+    // for a number outside 1..255, else the file errors above.
+    void open(const QString& path, Mode mode, int16_t number);
+    // Writes `text` as it is.
+    void print(const QString& text);
+    // The next line without its end (CR LF, LF or CR); 62 past the end.
+    QString lineInput();
+    // Closes the file and gives its number back.
+    void close();
+
+private:
+    int mFile = -1;
+    int16_t mNumber = 0;
+    std::optional<QString> mUnread; // the text not read yet, once reading has begun
+};
 
 } // namespace rt

@@ -86,8 +86,10 @@ void clsGrid::Load(QString& GridFileName, QString& PictureFileName, std::optiona
     const bool skip = SkipDialog.value_or(false);
     bool ExitFlag = false;
     bool CloseFlag = false;
-    const int16_t FileHandle = 1;
+    int16_t FileHandle = 0;
     QString GridData;
+    // Still open after a failed read: closed when the load ends.
+    rt::TextFile gridFile;
     forms::CommonDialog* dialog = frmGrid->CommonDialog1;
     try {
         if (!skip) {
@@ -109,11 +111,11 @@ void clsGrid::Load(QString& GridFileName, QString& PictureFileName, std::optiona
                            rt::vbInformation | rt::vbOKOnly, QStringLiteral("Load unsuccessfull"));
                 return;
             }
+            FileHandle = rt::FreeFile();
+            gridFile.open(found, rt::TextFile::Input, FileHandle);
             CloseFlag = true;
-            const QStringList lines = rt::readLines(found);
-            // Reading the first line of an empty file is reading past its end.
-            if (lines.isEmpty()) rt::raise(62, QStringLiteral("Wordglen"), QStringLiteral("Input past end of file"));
-            GridData = lines.first();
+            GridData = gridFile.lineInput(); // an empty file has no first line: 62
+            gridFile.close();
             CloseFlag = false;
             GridDataApply(GridData);
             com::check(ControlActions()->ComboFind(frmGrid->cboGame, DesignName(GridFileName)));

@@ -231,9 +231,14 @@ void clsGrid::Find(int16_t x, int16_t y)
     S.y[std::size_t(S.length)] = uint8_t(y);
     ++S.length;
     bool blanked = false;
+    bool ContinueSearch = false; // a word ended on this box and the walk goes on from it
+    int16_t Increment = 0;       // the direction being tried
     try {
         const QStringView word(S.word.data(), S.length);
-        if (mtbWordList.SeekText(u"=", word)) FoundWord();
+        if (mtbWordList.SeekText(u"=", word)) {
+            FoundWord();
+            ContinueSearch = true;
+        }
         // Go on while some vocabulary word begins with the path's letters:
         // longer words from the same box first (SIN, then SING).
         if (mtbWordList.SeekText(u">=", word)
@@ -242,16 +247,20 @@ void clsGrid::Find(int16_t x, int16_t y)
             blanked = true;
             static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};
             static constexpr int dy[9] = {0, -1, -1, -1, 0, 0, 1, 1, 1};
-            for (int n = 1; n <= 8; ++n)
-                if (SearchDirections[std::size_t(n)]) Find(int16_t(x + dx[n]), int16_t(y + dy[n]));
+            for (Increment = 1; Increment <= 8; ++Increment)
+                if (SearchDirections[std::size_t(Increment)])
+                    Find(int16_t(x + dx[Increment]), int16_t(y + dy[Increment]));
         }
     } catch (const rt::Error& e) {
+        // A found word's boxes are counted in FoundWord, and every call
+        // shortens its own path in a step that cannot fail: this call's i,
+        // SkipTrimWord and ExitFlag never leave 0 and False.
         ReportError(e, QStringLiteral("Find"),
                     {{QStringLiteral("i"), int16_t(0)},
                      {QStringLiteral("StoreLetter"), blanked ? QString(QChar(letter)) : QString()},
                      {QStringLiteral("Word"), QString(reinterpret_cast<const QChar*>(S.word.data()), S.length)},
-                     {QStringLiteral("ContinueSearch"), false}, {QStringLiteral("SkipTrimWord"), false},
-                     {QStringLiteral("Increment"), int16_t(0)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+                     {QStringLiteral("ContinueSearch"), ContinueSearch}, {QStringLiteral("SkipTrimWord"), false},
+                     {QStringLiteral("Increment"), Increment}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
                      {QStringLiteral("ExitFlag"), false}});
     }
     // The box is free again and the path one box shorter.

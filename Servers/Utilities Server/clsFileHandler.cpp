@@ -31,18 +31,26 @@ Status clsFileHandler::get_VersionStr(QString* result)
 Status clsFileHandler::AppendData(QString* FileName, QString* Data)
 {
     return com::guard([&] {
+        bool CloseFlag = false;
+        int16_t FileHandle = 0;
+        // A file left open by a failed write is closed as the member ends.
+        rt::TextFile file;
         try {
-            rt::appendText(*FileName, *Data + QStringLiteral("\r\n"));
+            FileHandle = rt::FreeFile();
+            file.open(*FileName, rt::TextFile::Append, FileHandle);
+            CloseFlag = true;
+            file.print(*Data + QStringLiteral("\r\n"));
+            file.close();
+            CloseFlag = false;
         } catch (const rt::Error& e) {
-            // The file helper opens, writes and closes in one step, so no
-            // handle is ever left open here.
+            // Reported before the exit section, which is where ExitFlag would turn True.
             raiseMemberError(e, kErrAppendData, kName, QStringLiteral("AppendData"), versionText(kVersion),
                              QStringLiteral("AppendData Error"),
                              {{QStringLiteral("ExitFlag"), false},
                               {QStringLiteral("FileName"), *FileName},
                               {QStringLiteral("Data"), *Data},
-                              {QStringLiteral("CloseFlag"), false},
-                              {QStringLiteral("FileHandle"), int16_t(0)}});
+                              {QStringLiteral("CloseFlag"), CloseFlag},
+                              {QStringLiteral("FileHandle"), FileHandle}});
         }
     });
 }

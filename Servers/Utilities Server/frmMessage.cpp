@@ -6,6 +6,8 @@
 #include "clsParagraph.h"
 #include "modMain.h"
 
+#include <algorithm>
+
 using namespace forms;
 
 namespace Utilities {
@@ -140,6 +142,7 @@ void frmMessage::Form_Load()
 {
     centreOnScreen();
     Lines = QStringList{QString()};
+    PageRange();
     TopicCount = 0;
     LastTopic = 1;
     DefaultForeColor = cmdContents(1)->ForeColor();
@@ -209,7 +212,7 @@ void frmMessage::PageLoadAppend(const QString& MessageText, const std::optional<
             button->setTag(QString::number(MessageStart + 1));
             button->setVisible(true);
         }
-        hscPage->setMax(int(Lines.size()) - 1);
+        PageRange();
     } catch (const rt::Error& e) {
         raiseMemberError(e, kErrPageLoadAppend, kObject, QStringLiteral("PageLoadAppend"), VersionStr(),
                          QStringLiteral("PageLoadAppend Error"),
@@ -217,6 +220,13 @@ void frmMessage::PageLoadAppend(const QString& MessageText, const std::optional<
                           {QStringLiteral("x"), x},
                           {QStringLiteral("MessageStart"), MessageStart}});
     }
+}
+
+void frmMessage::PageRange()
+{
+    // Only lines that exist can be scrolled to: with none loaded (every block
+    // skipped so far), the bar has nowhere to go.
+    hscPage->setMax(std::max(hscPage->Min(), int(Lines.size()) - 1));
 }
 
 void frmMessage::PageFirst()
@@ -242,10 +252,10 @@ void frmMessage::PageShow(int PageNumber)
     try {
         const int first = hscPage->Value();
         const int last = int(Lines.size()) - 1;
-        for (x = first; x < first + kLinesInView; ++x) {
+        // A message of which nothing loaded has no line 1 to show.
+        for (x = first; x < first + kLinesInView && x <= last; ++x) {
             LineCount += 1;
             (LineCount <= kLinesPerPage ? Page1Text : Page2Text) += line(x) + kLineEnd;
-            if (x >= last) break;
         }
         lblPage1->setCaption(Page1Text);
         lblPage2->setCaption(Page2Text);

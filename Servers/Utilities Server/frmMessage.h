@@ -48,6 +48,8 @@ private:
     // Runs a block's builder with errors ignored: a block that fails is skipped.
     void appendBlock(const MessageBlock& block);
     void PageLoadAppend(const QString& MessageText, const std::optional<QString>& Topic = std::nullopt);
+    // The scroll bar over the lines loaded so far.
+    void PageRange();
     void PageFirst();
     void PageShow(int PageNumber);
     // Lines(x); 9 outside the lines loaded.

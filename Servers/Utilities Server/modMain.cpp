@@ -124,16 +124,7 @@ QString versionText(int16_t versionInt) { return rt::format(versionInt / 100.0, 
 QString errorReport(const rt::Error& error, const QString& object, const QString& procedure, const QString& version,
                     const rt::Watches& watched)
 {
-    // The source the runtime gives an error raised without one.
-    static const QString unnamed = [] {
-        try {
-            rt::raise(rt::errInternal);
-        } catch (const rt::Error& e) {
-            return e.Source;
-        }
-    }();
-    rt::Error named = error;
-    if (named.Source.isEmpty() || named.Source == unnamed) named.Source = kLibraryName;
+    const rt::Error named(error.Number, rt::sourceIn(error, kLibraryName), error.Description);
     return rt::errorReport(named, QString(), object, procedure, version, watched);
 }
 

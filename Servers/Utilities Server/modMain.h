@@ -40,8 +40,8 @@ QString ServerErrorFileName();
 QString versionText(int16_t versionInt);
 
 // The report of a caught error inside the library: an error that carries no
-// source of its own (or only the runtime's default one) was raised by the
-// library's code and is named after the library.
+// source was raised by the library's code and is named after the library;
+// any other keeps its own.
 QString errorReport(const rt::Error& error, const QString& object, const QString& procedure, const QString& version,
                     const rt::Watches& watched = {});
 

@@ -21,7 +21,8 @@ private slots:
     void loadDesignText_data();
     void loadDesignText();
     void loadMissingFiles();
-    void emptyDesignFileIsReported();
+    void failedLoadIsReported_data();
+    void failedLoadIsReported();
     void cancelledDialog();
     void customFoundBesideLowerCaseNames_data();
     void customFoundBesideLowerCaseNames();
@@ -186,15 +187,54 @@ void tst_Designs::loadMissingFiles()
     QCOMPARE(errorBoxes(*boxes), 0);
 }
 
-void tst_Designs::emptyDesignFileIsReported()
+void tst_Designs::failedLoadIsReported_data()
 {
-    rt::writeText(fixture.designs() + QStringLiteral("/Heart.grd"), QString());
-    QString design = QStringLiteral("Heart");
-    QString picture;
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("numberOneHeld");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("fileHandle"); // the design file's number; 0 when none was opened
+    QTest::addColumn<QString>("closeFlag");  // the design file open when the load failed
+    QTest::newRow("empty design file") << "Empty" << "" << false << "Wordglen" << "62:  Input past end of file" << "1"
+                                       << "True";
+    QTest::newRow("empty design file, number 1 held")
+        << "Empty" << "" << true << "Wordglen" << "62:  Input past end of file" << "2" << "True";
+    QTest::newRow("design read, then no bitmap")
+        << "Cross" << "Broken" << false << "LoadPicture" << "481:  Invalid picture" << "1" << "False";
+    QTest::newRow("no design, no bitmap") << "" << "Broken" << false << "LoadPicture" << "481:  Invalid picture"
+                                          << "0" << "False";
+}
+
+void tst_Designs::failedLoadIsReported()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, picture);
+    QFETCH(bool, numberOneHeld);
+    QFETCH(QString, source);
+    QFETCH(QString, error);
+    QFETCH(QString, fileHandle);
+    QFETCH(QString, closeFlag);
+    rt::writeText(fixture.designs() + QStringLiteral("/Empty.grd"), QString());
+    rt::writeText(fixture.designs() + QStringLiteral("/Broken.bmp"), QStringLiteral("no bitmap"));
+    rt::TextFile held;
+    if (numberOneHeld) held.open(fixture.path(QStringLiteral("held.txt")), rt::TextFile::Append, 1);
     gGrid->Load(design, picture, true);
     QCOMPARE(errorBoxes(*boxes), 1);
-    QVERIFY(fixture.log().contains(QStringLiteral("clsGrid.Load 1.00")));
-    QVERIFY(fixture.log().contains(QStringLiteral("\r\n62:  ")));
+    const QStringList report = fixture.log().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(report.value(0), source + QStringLiteral(".Wordglen.clsGrid.Load 1.00"));
+    QCOMPARE(report.value(2), error);
+    QStringList names;
+    QMap<QString, QString> values;
+    for (const QString& line : report.mid(3)) {
+        names << line.section(QStringLiteral(" = "), 0, 0).trimmed();
+        values[names.last()] = line.section(QStringLiteral(" = "), 1);
+    }
+    QCOMPARE(names, (QStringList{"PictureFileName", "GridFileName", "FileHandle", "GridData", "CloseFlag", "ExitFlag"}));
+    QCOMPARE(values["FileHandle"], fileHandle);
+    QCOMPARE(values["CloseFlag"], closeFlag);
+    // The design file is closed again.
+    QCOMPARE(rt::FreeFile(), int16_t(numberOneHeld ? 2 : 1));
 }
 
 void tst_Designs::cancelledDialog()

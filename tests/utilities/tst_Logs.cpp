@@ -95,7 +95,7 @@ void TestLogs::failingMemberWritesOneEntry()
     const QDateTime when = rt::parseDateTimeText(lines[1]);
     QVERIFY2(when >= before && when <= QDateTime::currentDateTime(), qPrintable(lines[1]));
     QCOMPARE(lines.mid(2), (QStringList{"76:  Path not found", "  ExitFlag = False", "  FileName = " + file,
-                                        "  Data = 0101", "  CloseFlag = False", "  FileHandle = 0"}));
+                                        "  Data = 0101", "  CloseFlag = False", "  FileHandle = 1"}));
 }
 
 void TestLogs::supportWritesTheProgramLog()

@@ -12,6 +12,7 @@ private slots:
     void fileExtension();
     void pathsBeyond16BitsRaiseTheirErrors();
     void appendDataAddsOneLinePerCall();
+    void appendDataFailureRaisesItsError_data();
     void appendDataFailureRaisesItsError();
     void getFileString_data();
     void getFileString();
@@ -93,15 +94,41 @@ void TestClsFileHandler::appendDataAddsOneLinePerCall()
     QCOMPARE(rt::readText(file), QStringLiteral("0101\r\n\r\n1111\r\n"));
 }
 
+void TestClsFileHandler::appendDataFailureRaisesItsError_data()
+{
+    QTest::addColumn<QString>("file"); // in the test's folder unless absolute
+    QTest::addColumn<bool>("numberOneHeld");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("open"); // CloseFlag: the failure struck with the file open
+    QTest::addColumn<int>("number");
+    QTest::newRow("missing folder: the open fails") << "missing folder/Design.grd" << false << "76:  Path not found"
+                                                    << false << 1;
+    QTest::newRow("full disk: the write fails") << "/dev/full" << false << "61:  Disk full" << true << 1;
+    QTest::newRow("number 1 held by another file") << "missing folder/Design.grd" << true << "76:  Path not found"
+                                                   << false << 2;
+}
+
 void TestClsFileHandler::appendDataFailureRaisesItsError()
 {
-    QString file = path(QStringLiteral("missing folder/Design.grd"));
+    QFETCH(QString, file);
+    QFETCH(bool, numberOneHeld);
+    QFETCH(QString, error);
+    QFETCH(bool, open);
+    QFETCH(int, number);
+    if (!file.startsWith(u'/')) file = path(file);
+    rt::TextFile held;
+    if (numberOneHeld) held.open(path(QStringLiteral("held.txt")), rt::TextFile::Append, 1);
+    const qsizetype logged = mCopy.logBytes().size();
     QString data = QStringLiteral("0101");
     QCOMPARE_RAISED(mFiles->AppendData(&file, &data), -2147191474, "Utilities.FileHandler", "AppendData Error");
-    QVERIFY(mCopy.logBytes().contains(QStringLiteral("\r\n  ExitFlag = False\r\n  FileName = %1\r\n  Data = 0101\r\n"
-                                                     "  CloseFlag = False\r\n  FileHandle = 0\r\n")
-                                          .arg(file)
-                                          .toUtf8()));
+    const QString entry = QString::fromUtf8(mCopy.logBytes().mid(logged));
+    QVERIFY2(entry.endsWith(QStringLiteral("\r\n%1\r\n  ExitFlag = False\r\n  FileName = %2\r\n  Data = 0101\r\n"
+                                           "  CloseFlag = %3\r\n  FileHandle = %4\r\n")
+                                .arg(error, file, open ? "True" : "False")
+                                .arg(number)),
+             qPrintable(entry));
+    // The member closed what it opened: its number is free again.
+    QCOMPARE(rt::FreeFile(), int16_t(numberOneHeld ? 2 : 1));
 }
 
 void TestClsFileHandler::getFileString_data()

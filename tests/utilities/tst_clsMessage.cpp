@@ -1,5 +1,4 @@
-#include "LibraryCopy.h"
-#include "WindowsTest.h"
+#include "MessageReader.h"
 
 #include <QFontMetricsF>
 #include <QScrollBar>
@@ -9,7 +8,6 @@ using namespace Utilities;
 namespace {
 
 constexpr int kBlue = 0xFF0000; // RGB(0, 0, 255)
-const QString kReader = QStringLiteral("frmMessage");
 
 // The topics of each message in order, with the block each one opens.
 using Topics = QList<QPair<QString, QString>>;
@@ -32,27 +30,12 @@ const Topics kUnbelieverTopics{{"Introduction", "TextUnbelieverIntroduction"},
                                {"Salvation Prayer", "TextSalvationPrayer"},
                                {"Final Warning", "TextFinalWarning"}};
 
-// A block as written, its line ends as they are.
+// A block as written (8-bit text in UTF-8), its line ends as they are.
 QString blockText(const QString& block)
 {
     QFile file(QStringLiteral(MESSAGES_FOLDER "/") + block + QStringLiteral(".txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-
-int tag(const QWidget* reader, int topic) { return read(reader, "cmdContents", "Tag", topic).toInt(); }
-int lastLine(const QWidget* reader) { return read(reader, "hscPage", "Max").toInt(); }
-
-// The lines a page label shows; each is followed by CR LF.
-QStringList viewLines(const QWidget* reader, const char* page)
-{
-    const QString text = read(reader, page, "Caption").toString();
-    if (text.isEmpty()) return {};
-    return text.left(text.size() - 2).split(QStringLiteral("\r\n"));
-}
-
-void moveTo(QWidget* reader, int first) { control(reader, "hscPage")->setProperty("Value", first); }
-
-QString firstLineInView(const QWidget* reader) { return viewLines(reader, "lblPage1").value(0, QStringLiteral("<none>")); }
 
 // The view begins with the first words of the block.
 bool beginsBlock(const QString& firstLine, const QString& block)
@@ -93,30 +76,13 @@ private slots:
 
 private:
     // Opens the message through a new clsMessage and returns its new window.
-    QWidget* open(int16_t id, com::Ptr<_clsMessage>* keep = nullptr);
+    QWidget* open(int16_t id, com::Ptr<_clsMessage>* keep = nullptr) { return mReaders.open(id, keep); }
 
     LibraryCopy mCopy;
-    QList<com::Ptr<_clsMessage>> mObjects;
+    MessageReaders mReaders;
 };
 
-QWidget* TestClsMessage::open(int16_t id, com::Ptr<_clsMessage>* keep)
-{
-    const QList<QWidget*> before = shownWindows(kReader);
-    com::Ptr<_clsMessage> message = keep && *keep ? *keep : create<_clsMessage>();
-    com::check(message->MessageShow(&id));
-    if (keep) *keep = message;
-    mObjects << message;
-    for (QWidget* window : shownWindows(kReader))
-        if (!before.contains(window)) return window;
-    return nullptr;
-}
-
-void TestClsMessage::cleanup()
-{
-    for (QWidget* window : shownWindows(kReader)) QMetaObject::invokeMethod(window, "Unload");
-    mObjects.clear();
-    flushDeletes();
-}
+void TestClsMessage::cleanup() { mReaders.closeAll(); }
 
 void TestClsMessage::topics_data()
 {
@@ -234,15 +200,9 @@ void TestClsMessage::linesFitThePage()
     }
     const QWidget* label = control(reader, "lblPage1");
     const QFontMetricsF metrics(label->font());
-    int lines = 0;
-    for (int first = 1; first <= lastLine(reader); first += 18) {
-        moveTo(reader, first);
-        for (const QString& line : viewLines(reader, "lblPage1") + viewLines(reader, "lblPage2")) {
-            QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
-            ++lines;
-        }
-    }
-    QCOMPARE(lines, lastLine(reader));
+    const QStringList lines = allLines(reader);
+    for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+    QCOMPARE(lines.size(), lastLine(reader));
 }
 
 void TestClsMessage::highlight_data()
@@ -336,7 +296,7 @@ void TestClsMessage::windowOutlivesItsObject()
     QPointer<QWidget> reader = open(1, &message);
     QVERIFY(reader);
     message.reset();
-    mObjects.clear();
+    mReaders.release();
     flushDeletes();
     QVERIFY(reader && reader->isVisible());
     click(reader, "cmdExit");

@@ -1,11 +1,13 @@
 // The pieces of the boundary that need no library: identities, the member
 // guard, the client's check and the holder.
 #include "Client.h"
+#include "ErrorReport.h"
 #include "Server.h"
 
 #include <QSet>
 #include <QtTest>
 
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -50,6 +52,7 @@ private slots:
     void guidCompareAndHash();
     void guardTurnsErrorsIntoStatus_data();
     void guardTurnsErrorsIntoStatus();
+    void callerErrorsInsideAMemberStayTheCallers();
     void checkWithoutErrorInfo();
     void holderCountsReferences();
     void factoryOfTheModule();
@@ -139,12 +142,24 @@ void TestContract::guardTurnsErrorsIntoStatus()
     // The error info was taken by the check.
     QVERIFY(!com::TakeErrorInfo());
     QCOMPARE(com::guard([] {}), com::S_OK);
-    // Outside a member, the program's name is the default again.
-    try {
-        rt::raise(rt::errObjectNotSet);
-    } catch (const rt::Error& e) {
-        QCOMPARE(e.Source, QStringLiteral("Wordglen"));
-    }
+}
+
+void TestContract::callerErrorsInsideAMemberStayTheCallers()
+{
+    // The caller's handler runs while the member yields, and reports its own error.
+    std::optional<rt::Error> handled;
+    QCOMPARE(com::guard([&] {
+                 try {
+                     rt::raise(rt::errObjectNotSet);
+                 } catch (const rt::Error& e) {
+                     handled = e;
+                 }
+             }),
+             com::S_OK);
+    QVERIFY(handled);
+    const QString report = rt::errorReport(*handled, QStringLiteral("Wordglen"), QStringLiteral("clsGrid"),
+                                           QStringLiteral("Find"), QStringLiteral("1.00"));
+    QCOMPARE(report.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Wordglen.Wordglen.clsGrid.Find 1.00"));
 }
 
 void TestContract::checkWithoutErrorInfo()

@@ -46,6 +46,12 @@ void TestErrorReport::programHeadingAndWatchedVariables()
                                  QStringLiteral("  x = -3"), QStringLiteral("  Started = 1/2/2024 9:00:00 AM"),
                                  QStringLiteral("  Index = ")}));
     QVERIFY(!report.endsWith(QStringLiteral("\r\n")));
+    // An error that the program's code raised without a source is the program's.
+    const rt::Error unnamed(rt::errFileNotFound, QString(), QStringLiteral("File not found"));
+    QCOMPARE(rt::errorReport(unnamed, QStringLiteral("Wordglen"), QStringLiteral("clsGrid"), QStringLiteral("GridLoad"),
+                             QStringLiteral("1.00"), {}, when)
+                 .section(QStringLiteral("\r\n"), 0, 0),
+             lines[0]);
 }
 
 void TestErrorReport::timeLineIsNow()

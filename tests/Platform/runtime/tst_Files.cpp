@@ -20,6 +20,7 @@ private slots:
     void readLines_data();
     void readLines();
     void appendKeepsBytes();
+    void fileNumbers();
 
 private:
     QString path(const QString& name) const { return mDir.filePath(name); }
@@ -83,6 +84,19 @@ void TestFiles::errors_data()
     QTest::newRow("read a missing file") << FileOp([](const QString& d) { rt::readLines(d + "/none.grd"); }) << int(rt::errFileNotFound);
     QTest::newRow("append in a missing folder") << FileOp([](const QString& d) { rt::appendText(d + "/nowhere/log.txt", "x"); })
                                                 << int(rt::errPathNotFound);
+    QTest::newRow("open a missing file for reading")
+        << FileOp([](const QString& d) { rt::TextFile().open(d + "/none.grd", rt::TextFile::Input, 1); })
+        << int(rt::errFileNotFound);
+    QTest::newRow("open for appending in a missing folder")
+        << FileOp([](const QString& d) { rt::TextFile().open(d + "/nowhere/a.grd", rt::TextFile::Append, 1); })
+        << int(rt::errPathNotFound);
+    QTest::newRow("write to a full disk")
+        << FileOp([](const QString&) {
+               rt::TextFile file;
+               file.open("/dev/full", rt::TextFile::Append, 1);
+               file.print("0101\r\n");
+           })
+        << int(rt::errDiskFull);
 }
 
 void TestFiles::errors()
@@ -158,6 +172,53 @@ void TestFiles::readLines()
     write(QStringLiteral("lines.txt"), bytes);
     QCOMPARE(rt::readLines(path(QStringLiteral("lines.txt"))), lines);
     QCOMPARE(rt::readText(path(QStringLiteral("lines.txt"))), QString::fromUtf8(bytes));
+
+    // Line by line from an open file, the same lines, then the end of the file.
+    rt::TextFile file;
+    file.open(path(QStringLiteral("lines.txt")), rt::TextFile::Input, rt::FreeFile());
+    QStringList read;
+    for (;;) {
+        try {
+            read << file.lineInput();
+        } catch (const rt::Error& e) {
+            QCOMPARE(e.Number, int32_t(rt::errInputPastEndOfFile));
+            break;
+        }
+    }
+    QCOMPARE(read, lines);
+}
+
+void TestFiles::fileNumbers()
+{
+    QCOMPARE(rt::FreeFile(), int16_t(1));
+    rt::TextFile first;
+    first.open(path(QStringLiteral("first.txt")), rt::TextFile::Append, rt::FreeFile());
+    QCOMPARE(rt::FreeFile(), int16_t(2));
+    {
+        rt::TextFile second;
+        try {
+            second.open(path(QStringLiteral("second.txt")), rt::TextFile::Append, 1);
+            QFAIL("a number held twice");
+        } catch (const rt::Error& e) {
+            QCOMPARE(e.Number, int32_t(rt::errFileAlreadyOpen));
+        }
+        // A failed open holds no number.
+        try {
+            second.open(path(QStringLiteral("nowhere/second.txt")), rt::TextFile::Append, 2);
+            QFAIL("opened in a missing folder");
+        } catch (const rt::Error&) {
+        }
+        QCOMPARE(rt::FreeFile(), int16_t(2));
+        second.open(path(QStringLiteral("second.txt")), rt::TextFile::Append, 2);
+        QCOMPARE(rt::FreeFile(), int16_t(3));
+        second.print(QStringLiteral("kept open"));
+    } // ends open: closed, its number free
+    QCOMPARE(rt::FreeFile(), int16_t(2));
+    QCOMPARE(bytesOf(QStringLiteral("second.txt")), QByteArray("kept open"));
+    first.print(QStringLiteral("0101\r\n"));
+    first.close();
+    QCOMPARE(rt::FreeFile(), int16_t(1));
+    QCOMPARE(bytesOf(QStringLiteral("first.txt")), QByteArray("0101\r\n"));
 }
 
 void TestFiles::appendKeepsBytes()
