@@ -133,15 +133,17 @@ frmHighScores::frmHighScores()
     }
 
     // Ten nested rectangles around the window's centre, from a thin bar in
-    // the middle to 8 pixels inside the edges, in the colours of a blast
-    // from white heat to yellow flame (light enough for the red heads and
-    // the magenta passage that they cross). Their outlines are designed as the
-    // middle of each border, which is drawn inside the box here: each box
-    // is half a border larger on every side.
+    // the middle to 8 pixels inside the edges: a blast from a white-hot core
+    // through embers into the night. Texts lie on them while they show (the
+    // title, the heads and the passage around the name entry; the ranks and
+    // the line buttons too when the list cannot be read), all of them in
+    // bright colours, so every ring that a text reaches, all but the core,
+    // is dark. Their outlines are designed as the middle of each border,
+    // which is drawn inside the box here: each box is half a border larger
+    // on every side.
     const int borderWidths[10] = {13, 10, 15, 17, 15, 17, 15, 17, 15, 17};
-    const int colours[10] = {RGB(255, 255, 255), RGB(255, 255, 225), RGB(255, 255, 195), RGB(255, 252, 165),
-                             RGB(255, 250, 135), RGB(255, 248, 105), RGB(255, 246, 80),  RGB(255, 244, 60),
-                             RGB(255, 242, 40),  RGB(255, 240, 20)};
+    const int colours[10] = {RGB(255, 244, 214), RGB(84, 14, 0), RGB(74, 8, 6),  RGB(64, 4, 18), RGB(56, 0, 30),
+                             RGB(48, 0, 42),     RGB(40, 0, 54), RGB(32, 0, 64), RGB(24, 0, 74), RGB(16, 0, 84)};
     for (int i = 0; i <= 9; ++i) {
         const int grow = qRound(136.0 * i / 9); // pixels on each side
         const double half = borderWidths[i] / 2.0;
@@ -152,23 +154,25 @@ frmHighScores::frmHighScores()
         square->setBorderColor(colours[i]);
     }
 
+    // Over the whole list, rank column included: no rank number of the empty
+    // rows peeks out beside it.
     pnlHighScore = new SSPanel(this, QStringLiteral("pnlHighScore"));
-    pnlHighScore->place(360, 1620, 3600, 1560);
+    pnlHighScore->place(120, kFirstRowTop, 4080, kRowStep * 10);
     pnlHighScore->setAlignment(ssCenterTop);
     pnlHighScore->setBevelWidth(2);
     pnlHighScore->setCaption(QStringLiteral("Congratulations, you have a high score!"));
     pnlHighScore->setVisible(false);
     Label5 = new Label(pnlHighScore, QStringLiteral("Label5"));
-    Label5->place(120, 480, 3360, 240);
+    Label5->place(120, 720, 3840, 240);
     Label5->setBackStyle(vbBackTransparent);
     Label5->setAlignment(vbCenter);
     Label5->setCaption(QStringLiteral("Please enter your name"));
     txtPlayerName = new TextBox(pnlHighScore, QStringLiteral("txtPlayerName"));
-    txtPlayerName->place(360, 780, 2880, 315);
+    txtPlayerName->place(600, 1080, 2880, 315);
     txtPlayerName->setMaxLength(255); // the field's limit
     txtPlayerName->setToolTipText(QStringLiteral("Type Your Name Here"));
     cmdHighScore = new SSCommand(pnlHighScore, QStringLiteral("cmdHighScore"));
-    cmdHighScore->place(1320, 1170, 960, 330);
+    cmdHighScore->place(1560, 1560, 960, 330);
     cmdHighScore->setCaption(QStringLiteral("OK"));
     cmdHighScore->setToolTipText(QStringLiteral("Click Here After You Enter Your Name"));
 

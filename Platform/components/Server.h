@@ -45,8 +45,10 @@ inline void serverObjectDestroyed();
 // IUnknown, IDispatch, the interface's own identity and every older identity
 // listed, all with the same object. An instance starts with one reference,
 // held by its creator (adopt it with Ptr<I>::attach); the last Release runs
-// Terminate, then deletes the object.
-template <class Interface, Guid... OlderIds>
+// Terminate, then deletes the object. Older identities are named constants
+// taken by reference: for a template argument of class type clang++ emits an
+// object that it exports even from a library built with hidden visibility.
+template <class Interface, const Guid&... OlderIds>
 class Object : public Interface {
     static_assert(std::is_base_of_v<IDispatch, Interface>, "published interfaces are dual: derive them from IDispatch");
 
@@ -98,8 +100,6 @@ public:
     }
 
 protected:
-    // Defined here: clang does not match out-of-line members of a template
-    // over a pack of class-type values.
     Object() { serverObjectCreated(); }
     virtual ~Object() { serverObjectDestroyed(); }
     // The class's end step, run by the last Release before the destructor.

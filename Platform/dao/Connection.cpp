@@ -194,6 +194,7 @@ void Connection::close()
     mRecordsets.clear();
     for (RecordsetImpl* r : open) r->release();
     mDataVersion = Statement();
+    mKept.clear();
     // Closing gives up a transaction still open, first, so that the file
     // can be left on its own below.
     if (!sqlite3_get_autocommit(mDb)) tryPragma("ROLLBACK");
@@ -310,6 +311,51 @@ Statement Connection::prepareWatched(const QString& sql, const QString& what, co
     return prepare(sql, what, source);
 }
 
+struct KeptStatement {
+    Statement statement;
+    Connection::Changes changes;
+    quint64 epoch = 0;
+    bool lent = false;
+};
+
+LentStatement::LentStatement(std::shared_ptr<KeptStatement> kept) : mKept(std::move(kept)) { mKept->lent = true; }
+
+LentStatement::~LentStatement()
+{
+    if (!mKept) return;
+    sqlite3_reset(mKept->statement.get());
+    sqlite3_clear_bindings(mKept->statement.get());
+    mKept->lent = false;
+}
+
+sqlite3_stmt* LentStatement::get() const { return mKept->statement.get(); }
+
+LentStatement Connection::kept(const QString& sql, const QString& what, const QString& source, Changes* changes)
+{
+    std::shared_ptr<KeptStatement>& slot = mKept[sql];
+    std::shared_ptr<KeptStatement> k = slot;
+    if (!k || k->lent || k->epoch != mEpoch) {
+        k = std::make_shared<KeptStatement>();
+        k->statement = changes ? prepareWatched(sql, what, source, k->changes) : prepare(sql, what, source);
+        k->epoch = mEpoch;
+        // One lent out stays with its borrower; the new one is kept after it.
+        if (!slot || !slot->lent) slot = k;
+    }
+    if (changes) *changes = k->changes;
+    return LentStatement(std::move(k));
+}
+
+LentStatement Connection::prepareKept(const QString& sql, const QString& what, const QString& source)
+{
+    return kept(sql, what, source, nullptr);
+}
+
+LentStatement Connection::prepareWatchedKept(const QString& sql, const QString& what, const QString& source,
+                                             Changes& changes)
+{
+    return kept(sql, what, source, &changes);
+}
+
 void Connection::changed(const Changes& changes)
 {
     if (changes.anything) bumpEpoch();
@@ -321,10 +367,8 @@ void Connection::changed(const Changes& changes)
 void Connection::runFixed(const char* sql, const QString& what)
 {
     const QString source = QStringLiteral("DAO.Database");
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(mDb, sql, -1, &s, nullptr) != SQLITE_OK) fail(what, source);
-    Statement owner(s);
-    run(s, what, source);
+    const LentStatement s = prepareKept(QString::fromLatin1(sql), what, source);
+    run(s.get(), what, source);
 }
 
 void Connection::beginTransaction()
@@ -371,9 +415,9 @@ void Connection::rollbackTransaction()
 bool Connection::findObject(const QString& name, QString& exactName, QString& type)
 {
     const QString what = QStringLiteral("Couldn't read the tables of \"%1\"").arg(mPath);
-    Statement s = prepare(QStringLiteral("SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
-                                         "AND name = ?1 COLLATE NOCASE"),
-                          what, QStringLiteral("DAO.Database"));
+    const LentStatement s = prepareKept(QStringLiteral("SELECT name, type FROM sqlite_schema WHERE type IN "
+                                                       "('table', 'view') AND name = ?1 COLLATE NOCASE"),
+                                        what, QStringLiteral("DAO.Database"));
     sqlite3_bind_text16(s.get(), 1, name.utf16(), int(name.size() * 2), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(s.get());
     if (rc == SQLITE_ROW) {
@@ -390,7 +434,7 @@ TableVersion* Connection::tableVersion(const QString& table)
     const QByteArray name = table.toUtf8();
     for (const auto& t : mTables)
         if (sqlite3_stricmp(t->name.constData(), name.constData()) == 0) return t.get();
-    mTables.push_back(std::make_unique<TableVersion>(TableVersion{name, 0, nullptr}));
+    mTables.push_back(std::make_unique<TableVersion>(TableVersion{name, 0, nullptr, nullptr}));
     return mTables.back().get();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -18,6 +19,7 @@ namespace dao::detail {
 
 class RecordsetImpl;
 struct CachedRows;
+struct IndexKeys;
 
 // A prepared statement, finalized with its owner.
 class Statement {
@@ -37,12 +39,32 @@ private:
     sqlite3_stmt* mStatement = nullptr;
 };
 
+struct KeptStatement;
+
+// A statement lent from the connection's kept statements: reset and its
+// values unbound when the borrower is done, ready for the next one.
+class LentStatement {
+public:
+    explicit LentStatement(std::shared_ptr<KeptStatement> kept);
+    ~LentStatement();
+    LentStatement(LentStatement&& other) noexcept = default;
+    LentStatement(const LentStatement&) = delete;
+    LentStatement& operator=(const LentStatement&) = delete;
+    LentStatement& operator=(LentStatement&&) = delete;
+
+    sqlite3_stmt* get() const;
+
+private:
+    std::shared_ptr<KeptStatement> mKept;
+};
+
 // Counts the rows written to one table through this connection.
 struct TableVersion {
     QByteArray name; // UTF-8, as SQLite reports it
     quint64 value = 0;
     // The rows last read from the table by a table recordset.
     std::shared_ptr<CachedRows> rows;
+    std::shared_ptr<IndexKeys> indexes;
 };
 
 class Connection {
@@ -97,6 +119,12 @@ public:
         bool anything = false;
     };
     Statement prepareWatched(const QString& sql, const QString& what, const QString& source, Changes& changes);
+    // As prepare and prepareWatched, for statements run again and again: each
+    // is prepared once and kept until anything but rows changes (the
+    // epoch); one still lent out is prepared anew.
+    LentStatement prepareKept(const QString& sql, const QString& what, const QString& source);
+    LentStatement prepareWatchedKept(const QString& sql, const QString& what, const QString& source,
+                                     Changes& changes);
     // Counts the changes as made: the tables' counters, or the epoch.
     void changed(const Changes& changes);
 
@@ -125,6 +153,8 @@ private:
     sqlite3* mDb = nullptr;
     QString mPath;
     void runFixed(const char* sql, const QString& what);
+    LentStatement kept(const QString& sql, const QString& what, const QString& source, Changes* changes);
+    std::unordered_map<QString, std::shared_ptr<KeptStatement>> mKept;
 
     quint64 mEpoch = 0;
     int mTransactions = 0; // the depth of BeginTrans

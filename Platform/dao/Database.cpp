@@ -55,7 +55,7 @@ void Database::Execute(const QString& sql, const QList<rt::Variant>& parameters,
     detail::Connection& c = connection();
     const QString what = QStringLiteral("Statement \"%1\" failed").arg(sql);
     detail::Connection::Changes changes;
-    detail::Statement s = c.prepareWatched(detail::translateJet(sql), what, databaseSource(), changes);
+    const detail::LentStatement s = c.prepareWatchedKept(detail::translateJet(sql), what, databaseSource(), changes);
     detail::Connection::bind(s.get(), parameters, what, databaseSource());
     // The tables it writes: their table recordsets read them again when next used.
     c.changed(changes);
@@ -73,7 +73,8 @@ Recordset Database::OpenRecordset(const QString& source, int type, const QList<r
         if (!parameters.isEmpty())
             rt::raise(errInvalidArgument, databaseSource(),
                       QStringLiteral("A table recordset takes no parameters (table \"%1\").").arg(source));
-        return Recordset(detail::RecordsetImpl::openTable(mConnection, existingTable(c, source)));
+        return Recordset(detail::RecordsetImpl::openTable(
+            mConnection, named && kind == u"table" ? exact : existingTable(c, source)));
     case dbOpenDynaset: case dbOpenSnapshot: case dbOpenForwardOnly: {
         const QString sql = named ? QStringLiteral("SELECT * FROM ") + quoteIdentifier(exact) : source;
         return Recordset(detail::RecordsetImpl::openQuery(mConnection, source, sql, type, parameters));

@@ -141,21 +141,21 @@ void RecordsetImpl::release()
     if (mClosed) return;
     mClosed = true;
     mConnection->detach(this);
-    mLoad = Statement();
     mReread = Statement();
     mDelete = Statement();
     mWrites.clear();
+    mPendingAdds.clear();
     mSet = std::make_shared<RowSet>();
-    mSteps.clear();
+    forgetSteps();
     mBuffer.clear();
     mEditMode = dbEditNone;
 }
 
 // --- state checks -----------------------------------------------------------
 
-void RecordsetImpl::checkOpen() const
+void RecordsetImpl::raiseClosedRecordset() const
 {
-    if (mClosed || !mConnection->isOpen()) raiseClosed(recordsetSource(), QStringLiteral("The recordset of %1").arg(describe()));
+    raiseClosed(recordsetSource(), QStringLiteral("The recordset of %1").arg(describe()));
 }
 
 void RecordsetImpl::checkUpdatable() const
@@ -168,11 +168,10 @@ void RecordsetImpl::checkUpdatable() const
                       : QStringLiteral("The recordset of %1 was opened read-only.").arg(describe()));
 }
 
-void RecordsetImpl::checkField(int field) const
+void RecordsetImpl::raiseNoField(int field) const
 {
-    if (field < 0 || field >= fieldCount())
-        rt::raise(errItemNotFound, QStringLiteral("DAO.Field"),
-                  QStringLiteral("Field number %1 does not exist in %2.").arg(field).arg(describe()));
+    rt::raise(errItemNotFound, QStringLiteral("DAO.Field"),
+              QStringLiteral("Field number %1 does not exist in %2.").arg(field).arg(describe()));
 }
 
 void RecordsetImpl::checkBackwards() const
@@ -202,14 +201,9 @@ QString RecordsetImpl::describe() const
                                 : QStringLiteral("query \"%1\"").arg(mName);
 }
 
-bool RecordsetImpl::isTable() const { return mType == dbOpenTable; }
 
 // --- rows in memory -----------------------------------------------------------
 
-bool RecordsetImpl::fresh() const
-{
-    return mLoaded && mStampEpoch == mConnection->epoch() && mStampVersion == mVersion->value;
-}
 
 void RecordsetImpl::stamp()
 {
@@ -249,20 +243,51 @@ void RecordsetImpl::remember(unsigned external)
 
 RowSet& RecordsetImpl::own()
 {
-    if (mSet.use_count() > 1) mSet = std::make_shared<RowSet>(*mSet);
-    mSteps.clear();
+    if (mSet.use_count() > 1) {
+        auto copy = std::make_shared<RowSet>();
+        copy->rows = mSet->rows;
+        copy->prefixes = mSet->prefixes;
+        copy->asciiKeys = mSet->asciiKeys;
+        mSet = std::move(copy);
+    }
+    // The trie is grown again as seeks need it.
+    mSet->trie.clear();
+    forgetSteps();
     return *mSet;
+}
+
+void RecordsetImpl::forgetSteps()
+{
+    mSteps.clear();
+    mStepRow = -1;
 }
 
 void RecordsetImpl::setRows(std::shared_ptr<RowSet> set)
 {
     mSet = std::move(set);
-    mSteps.clear();
+    forgetSteps();
 }
 
-void RecordsetImpl::ensureRows()
+void RecordsetImpl::refreshRows()
 {
-    if (isTable() && !fresh()) load();
+    if (!fresh()) load();
+    else placePendingRows();
+}
+
+void RecordsetImpl::placePendingRows()
+{
+    std::vector<qint64> added;
+    added.swap(mPendingAdds);
+    for (const qint64 rowid : added) {
+        auto row = reread(rowid);
+        if (!row) {
+            // Gone again already (a trigger): read the table as it is.
+            mLoaded = false;
+            load();
+            return;
+        }
+        placeRow(std::move(*row), false);
+    }
 }
 
 void RecordsetImpl::ensureRowsChecked()
@@ -306,16 +331,19 @@ void RecordsetImpl::load()
 
     const QString what = QStringLiteral("Couldn't read table \"%1\"").arg(mTable);
     const unsigned external = mConnection->externalVersion();
-    if (!mLoad) {
-        mLoad = mConnection->prepare(QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(mTable), what,
-                                     recordsetSource());
-        readColumns(mLoad.get(), 1);
+    const LentStatement statement =
+        mConnection->prepareKept(QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(mTable), what,
+                                 recordsetSource());
+    sqlite3_stmt* const s = statement.get();
+    if (!mColumnsRead) {
+        readColumns(s, 1);
+        mColumnsRead = true;
     }
+    mPendingAdds.clear(); // read with the rest
     auto set = std::make_shared<RowSet>();
     int rc;
-    while ((rc = sqlite3_step(mLoad.get())) == SQLITE_ROW) set->rows.push_back(readRow(mLoad.get(), true));
-    if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), mLoad.get());
-    sqlite3_reset(mLoad.get());
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) set->rows.push_back(readRow(s, true));
+    if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), s);
 
     setRows(std::move(set));
     sortRows();
@@ -384,6 +412,13 @@ void RecordsetImpl::placeRow(Row row, bool replacing)
     if (mDeleted ? at < mPos : at <= mPos) ++mPos;
 }
 
+bool RecordsetImpl::asciiKey(const Row& row) const
+{
+    const Cell& c = row.cells[std::size_t(mKeys.front().column)];
+    return c.type != Cell::Text
+        || std::all_of(c.s.cbegin(), c.s.cend(), [](QChar u) { return u.unicode() < 0x80; });
+}
+
 quint64 RecordsetImpl::prefixOf(const Row& row) const
 {
     const IndexKey& k = mKeys.front();
@@ -396,15 +431,22 @@ void RecordsetImpl::sortRows()
     RowSet& set = own();
     std::sort(set.rows.begin(), set.rows.end(), [this](const Row& a, const Row& b) { return rowLess(a, b); });
     set.prefixes.clear();
+    set.asciiKeys = true;
     if (mKeys.empty()) return;
     set.prefixes.reserve(set.rows.size());
-    for (const Row& r : set.rows) set.prefixes.push_back(prefixOf(r));
+    for (const Row& r : set.rows) {
+        set.prefixes.push_back(prefixOf(r));
+        set.asciiKeys = set.asciiKeys && asciiKey(r);
+    }
 }
 
 void RecordsetImpl::insertRow(qsizetype at, Row row)
 {
     RowSet& set = own();
-    if (!mKeys.empty()) set.prefixes.insert(set.prefixes.begin() + at, prefixOf(row));
+    if (!mKeys.empty()) {
+        set.prefixes.insert(set.prefixes.begin() + at, prefixOf(row));
+        set.asciiKeys = set.asciiKeys && asciiKey(row);
+    }
     set.rows.insert(set.rows.begin() + at, std::move(row));
 }
 
@@ -447,6 +489,51 @@ QString RecordsetImpl::index() const
     return mIndexName;
 }
 
+std::vector<IndexKey> RecordsetImpl::readIndexKeys(const QString& name)
+{
+    std::vector<IndexKey> keys;
+    const QString what = QStringLiteral("Couldn't read the indexes of table \"%1\"").arg(mTable);
+    // SQLite names indexes per file, so several tables' "Duplicates" are
+    // stored as "<table>.Duplicates"; the plain name is accepted too, and
+    // "PrimaryKey" finds the table's primary key.
+    const QString qualified = mTable + u'.' + name;
+    QString found, primary;
+    const LentStatement list =
+        mConnection->prepareKept(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1)"), what,
+                                 recordsetSource());
+    Connection::bind(list.get(), {mTable}, what, recordsetSource());
+    int rc;
+    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+        const QString n = columnText(list.get(), 0);
+        if (n.compare(qualified, Qt::CaseInsensitive) == 0 || n.compare(name, Qt::CaseInsensitive) == 0) {
+            found = n;
+            break;
+        }
+        if (columnText(list.get(), 1) == u"pk") primary = n;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), list.get());
+    if (found.isEmpty() && name.compare(u"PrimaryKey", Qt::CaseInsensitive) == 0) found = primary;
+    if (found.isEmpty())
+        rt::raise(errNotAnIndex, recordsetSource(),
+                  QStringLiteral("\"%1\" is not an index of table \"%2\".").arg(name, mTable));
+
+    const LentStatement info = mConnection->prepareKept(
+        QStringLiteral("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"),
+        what, recordsetSource());
+    Connection::bind(info.get(), {found}, what, recordsetSource());
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+        const int column = sqlite3_column_int(info.get(), 0);
+        const auto collation = collationOf(columnText(info.get(), 2));
+        if (column < 0 || column >= fieldCount() || !collation)
+            rt::raise(errNotSupported, recordsetSource(),
+                      QStringLiteral("Index \"%1\" of table \"%2\" orders by an expression or a collation "
+                                     "that a recordset cannot follow.").arg(name, mTable));
+        keys.push_back({column, *collation, sqlite3_column_int(info.get(), 1) != 0});
+    }
+    if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), info.get());
+    return keys;
+}
+
 void RecordsetImpl::setIndex(const QString& name)
 {
     checkOpen();
@@ -456,44 +543,20 @@ void RecordsetImpl::setIndex(const QString& name)
     mEditMode = dbEditNone;
     std::vector<IndexKey> keys;
     if (!name.isEmpty()) {
-        const QString what = QStringLiteral("Couldn't read the indexes of table \"%1\"").arg(mTable);
-        // SQLite names indexes per file, so several tables' "Duplicates" are
-        // stored as "<table>.Duplicates"; the plain name is accepted too, and
-        // "PrimaryKey" finds the table's primary key.
-        const QString qualified = mTable + u'.' + name;
-        QString found, primary;
-        Statement list = mConnection->prepare(QStringLiteral("SELECT name, origin FROM pragma_index_list(?1)"),
-                                              what, recordsetSource());
-        Connection::bind(list.get(), {mTable}, what, recordsetSource());
-        int rc;
-        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
-            const QString n = columnText(list.get(), 0);
-            if (n.compare(qualified, Qt::CaseInsensitive) == 0 || n.compare(name, Qt::CaseInsensitive) == 0) {
-                found = n;
-                break;
-            }
-            if (columnText(list.get(), 1) == u"pk") primary = n;
+        // The keys of an index are read once while nothing but rows changes.
+        const unsigned external = mConnection->externalVersion();
+        std::shared_ptr<IndexKeys>& known = mVersion->indexes;
+        if (!known || known->epoch != mConnection->epoch() || known->external != external)
+            known = std::make_shared<IndexKeys>(IndexKeys{mConnection->epoch(), external, {}});
+        const auto it = std::find_if(known->byName.begin(), known->byName.end(), [&](const auto& entry) {
+            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (it != known->byName.end()) {
+            keys = it->second;
+        } else {
+            keys = readIndexKeys(name);
+            known->byName.emplace_back(name, keys);
         }
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), list.get());
-        if (found.isEmpty() && name.compare(u"PrimaryKey", Qt::CaseInsensitive) == 0) found = primary;
-        if (found.isEmpty())
-            rt::raise(errNotAnIndex, recordsetSource(),
-                      QStringLiteral("\"%1\" is not an index of table \"%2\".").arg(name, mTable));
-
-        Statement info = mConnection->prepare(
-            QStringLiteral("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"),
-            what, recordsetSource());
-        Connection::bind(info.get(), {found}, what, recordsetSource());
-        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-            const int column = sqlite3_column_int(info.get(), 0);
-            const auto collation = collationOf(columnText(info.get(), 2));
-            if (column < 0 || column >= fieldCount() || !collation)
-                rt::raise(errNotSupported, recordsetSource(),
-                          QStringLiteral("Index \"%1\" of table \"%2\" orders by an expression or a collation "
-                                         "that a recordset cannot follow.").arg(name, mTable));
-            keys.push_back({column, *collation, sqlite3_column_int(info.get(), 1) != 0});
-        }
-        if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), info.get());
     }
     ensureRows();
     mKeys = std::move(keys);
@@ -520,19 +583,24 @@ void RecordsetImpl::setIndex(const QString& name)
 int RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
 {
     checkOpen();
+    const auto op = comparisonOf(comparison);
+    if (!isTable() || mKeys.empty() || !op || count == 0 || count > int(mKeys.size())) [[unlikely]]
+        raiseBadSeek();
+    return int(*op);
+}
+
+void RecordsetImpl::raiseBadSeek() const
+{
     if (!isTable())
         rt::raise(errNotSupported, recordsetSource(),
                   QStringLiteral("Seek needs a table recordset; %1 is a query.").arg(describe()));
     if (mKeys.empty())
         rt::raise(errNoCurrentIndex, recordsetSource(),
                   QStringLiteral("Seek on table \"%1\" needs an index: set Index first.").arg(mTable));
-    const auto op = comparisonOf(comparison);
-    if (!op || count == 0 || count > int(mKeys.size()))
-        rt::raise(errInvalidArgument, recordsetSource(),
-                  QStringLiteral("Seek on index \"%1\" of table \"%2\" needs a comparison (=, >=, >, <=, <) and "
-                                 "one key for each of at most %3 field(s).")
-                      .arg(mIndexName, mTable).arg(mKeys.size()));
-    return int(*op);
+    rt::raise(errInvalidArgument, recordsetSource(),
+              QStringLiteral("Seek on index \"%1\" of table \"%2\" needs a comparison (=, >=, >, <=, <) and "
+                             "one key for each of at most %3 field(s).")
+                  .arg(mIndexName, mTable).arg(mKeys.size()));
 }
 
 bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2)
@@ -622,19 +690,75 @@ bool RecordsetImpl::narrows(int op, Affinity keyAffinity) const
         && keyAffinity != Affinity::Real && keyAffinity != Affinity::Numeric;
 }
 
+void RecordsetImpl::grow(int entry, std::size_t depth)
+{
+    using namespace internal;
+    // Not own(): the trie is no change to the rows.
+    RowSet& set = *mSet;
+    const int column = mKeys.front().column;
+    const bool fold = mKeys.front().collation == Collation::NoCase;
+    const auto text = [&](qsizetype row) -> const QString& { return set.rows[std::size_t(row)].cells[std::size_t(column)].s; };
+    // Character `depth` of a row as the index orders it; -1 past its end.
+    // The first three are read from the packed prefixes.
+    const auto at = [&](qsizetype row) {
+        if (depth < 3) {
+            const int packed = int((set.prefixes[std::size_t(row)] >> (32 - 16 * depth)) & 0xFFFF);
+            if (packed != 0) return packed;
+        }
+        const QString& s = text(row);
+        if (s.size() <= qsizetype(depth)) return -1;
+        const char16_t u = s[qsizetype(depth)].unicode();
+        return int(codePointOrder(fold ? foldAscii(u) : u));
+    };
+    const qsizetype hi = set.trie[std::size_t(entry)].hi;
+    qsizetype r = set.trie[std::size_t(entry)].lo;
+    // Rows of exactly `depth` characters come first; the others follow by
+    // their next character, each character's rows found by galloping.
+    while (r < hi && at(r) < 0) ++r;
+    const int32_t first = int32_t(set.trie.size());
+    while (r < hi) {
+        const int u = at(r);
+        qsizetype known = r, step = 1;
+        while (known + step < hi && at(known + step) == u) {
+            known += step;
+            step *= 2;
+        }
+        qsizetype from = known + 1, to = std::min(known + step, hi);
+        while (from < to) {
+            const qsizetype mid = from + (to - from) / 2;
+            if (at(mid) == u) from = mid + 1;
+            else to = mid;
+        }
+        PrefixEdge child;
+        child.unit = char16_t(u);
+        child.exact = text(r).size() == qsizetype(depth) + 1;
+        child.lo = int32_t(r);
+        child.hi = int32_t(from);
+        set.trie.push_back(child);
+        r = from;
+    }
+    set.trie[std::size_t(entry)].firstChild = first;
+    set.trie[std::size_t(entry)].endChild = int32_t(set.trie.size());
+}
+
 bool RecordsetImpl::seekPrefix(int op, QStringView key)
 {
     using namespace internal;
-    const std::vector<Row>& all = rows();
-    const int column = mKeys.front().column;
+    RowSet& set = *mSet;
     const bool fold = mKeys.front().collation == Collation::NoCase;
     const auto unit = [fold](char16_t u) { return codePointOrder(fold ? foldAscii(u) : u); };
     if (mSteps.empty()) {
-        // The text rows: after NULL and numbers, before blobs.
-        const std::vector<quint64>& prefixes = mSet->prefixes;
-        const quint64 text = quint64(rank(Cell::Text)) << 62, blob = quint64(rank(Cell::Blob)) << 62;
-        mSteps.push_back({std::lower_bound(prefixes.begin(), prefixes.end(), text) - prefixes.begin(),
-                          std::lower_bound(prefixes.begin(), prefixes.end(), blob) - prefixes.begin()});
+        if (set.trie.empty()) {
+            // The text rows: after NULL and numbers, before blobs.
+            const std::vector<quint64>& prefixes = set.prefixes;
+            const quint64 text = quint64(rank(Cell::Text)) << 62, blob = quint64(rank(Cell::Blob)) << 62;
+            PrefixEdge root;
+            root.lo = int32_t(std::lower_bound(prefixes.begin(), prefixes.end(), text) - prefixes.begin());
+            root.hi = int32_t(std::lower_bound(prefixes.begin(), prefixes.end(), blob) - prefixes.begin());
+            root.exact = root.lo < root.hi && set.rows[std::size_t(root.lo)].cells[std::size_t(mKeys.front().column)].s.isEmpty();
+            set.trie.push_back(root);
+        }
+        mSteps.push_back({0, set.trie.front().lo});
         mStepKey.clear();
     }
     // Keep the steps of the leading part this key shares with the last one.
@@ -645,41 +769,59 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
     mSteps.resize(d + 1);
     for (; d < std::size_t(key.size()); ++d) {
         const char16_t u = unit(key[qsizetype(d)].unicode());
-        Step next{mSteps[d].lo, mSteps[d].lo};
-        if (mSteps[d].lo < mSteps[d].hi) {
-            // Within rows that share d characters, a row of exactly d comes
-            // first, the others follow by their character d. The first
-            // three characters are read from the packed prefixes, side by side in memory.
-            const std::vector<quint64>& prefixes = mSet->prefixes;
-            const auto at = [&](qsizetype row) {
-                if (d < 3) {
-                    const int packed = int((prefixes[std::size_t(row)] >> (32 - 16 * d)) & 0xFFFF);
-                    if (packed != 0) return packed;
-                }
-                const QString& s = all[std::size_t(row)].cells[std::size_t(column)].s;
-                return s.size() <= qsizetype(d) ? -1 : int(unit(s[qsizetype(d)].unicode()));
-            };
-            // The first row of [from, to) whose character d is not below `limit`.
-            const auto firstFrom = [&](qsizetype from, qsizetype to, int limit) {
-                while (from < to) {
-                    const qsizetype mid = from + (to - from) / 2;
-                    if (at(mid) < limit) from = mid + 1;
-                    else to = mid;
-                }
-                return from;
-            };
-            next.lo = firstFrom(mSteps[d].lo, mSteps[d].hi, int(u));
-            next.hi = firstFrom(next.lo, mSteps[d].hi, int(u) + 1);
+        const Step within = mSteps[d];
+        Step next{-1, within.lo};
+        if (within.entry >= 0) {
+            if (set.trie[std::size_t(within.entry)].firstChild < 0) grow(within.entry, d);
+            const PrefixEdge& parent = set.trie[std::size_t(within.entry)];
+            // Where no row has the character, the rows of the next one follow.
+            next.lo = parent.hi;
+            const PrefixEdge* const trie = set.trie.data();
+            const PrefixEdge* const end = trie + parent.endChild;
+            const PrefixEdge* const child = std::lower_bound(
+                trie + parent.firstChild, end, u, [](const PrefixEdge& e, char16_t v) { return e.unit < v; });
+            if (child != end) {
+                next.lo = child->lo;
+                if (child->unit == u) next.entry = int(child - trie);
+            }
         }
         mStepKey.push_back(u);
         mSteps.push_back(next);
     }
     const Step& rowsOfKey = mSteps.back();
-    if (Comparison(op) == Comparison::GreaterOrEqual) return found(rowsOfKey.lo);
+    const bool begins = rowsOfKey.entry >= 0;
     // The first row that begins with the key is the key itself when it is no longer.
-    const bool equal = rowsOfKey.lo < rowsOfKey.hi
-        && all[std::size_t(rowsOfKey.lo)].cells[std::size_t(column)].s.size() == key.size();
-    return found(equal ? rowsOfKey.lo : -1);
+    const bool equal = begins && set.trie[std::size_t(rowsOfKey.entry)].exact;
+    const bool result = found(Comparison(op) == Comparison::GreaterOrEqual ? rowsOfKey.lo : (equal ? rowsOfKey.lo : -1));
+    // What the row found begins with is known now; a text row only.
+    if (result && mPos < set.trie.front().hi) {
+        mStepRow = mPos;
+        mStepRowBegins = begins;
+    } else {
+        mStepRow = -1;
+    }
+    return result;
+}
+
+bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensitivity cs, bool& begins) const
+{
+    // The index's comparison must be the one asked for: ASCII folding is
+    // Qt's folding for keys of ASCII only.
+    if (mStepRow < 0 || mStepRow != mPos || mDeleted || mEditMode != dbEditNone || mKeys.empty()
+        || field != mKeys.front().column || !mSet->asciiKeys)
+        return false;
+    const Collation collation = mKeys.front().collation;
+    if (!(collation == Collation::NoCase && cs == Qt::CaseInsensitive)
+        && !(collation == Collation::Binary && cs == Qt::CaseSensitive))
+        return false;
+    if (std::size_t(prefix.size()) != mStepKey.size()) return false;
+    for (qsizetype k = 0; k < prefix.size(); ++k) {
+        const char16_t u = prefix[k].unicode();
+        if (u >= 0x80 || mStepKey[std::size_t(k)] != (collation == Collation::NoCase ? internal::foldAscii(u) : u))
+            return false;
+    }
+    begins = mStepRowBegins;
+    return true;
 }
 
 bool RecordsetImpl::noMatch() const
@@ -763,7 +905,6 @@ int32_t RecordsetImpl::recordCount()
 
 // --- fields -----------------------------------------------------------------------
 
-int RecordsetImpl::fieldCount() const { return int(mColumns.size()); }
 
 int RecordsetImpl::fieldIndex(QAnyStringView name) const
 {
@@ -800,6 +941,32 @@ QString RecordsetImpl::text(int field)
         if (cell.type == Cell::Text) return cell.s;
     }
     return value(field).toString();
+}
+
+bool RecordsetImpl::startsWith(int field, QStringView prefix, Qt::CaseSensitivity cs)
+{
+    checkOpen();
+    checkField(field);
+    if (mEditMode == dbEditNone) {
+        ensureRows();
+        // Just after a text seek for the same key the answer is known.
+        bool begins = false;
+        if (mPos >= 0 && mPos < qsizetype(rows().size()) && stepRowBegins(field, prefix, cs, begins)) return begins;
+        const Cell& cell = current().cells[std::size_t(field)];
+        if (cell.type == Cell::Text) {
+            // ASCII compared here; Qt's folding from the first other character on.
+            const QStringView text(cell.s);
+            if (text.size() < prefix.size()) return false;
+            for (qsizetype k = 0; k < prefix.size(); ++k) {
+                const char16_t a = text[k].unicode(), b = prefix[k].unicode();
+                if (a >= 0x80 || b >= 0x80) return text.sliced(k).startsWith(prefix.sliced(k), cs);
+                if (a != b && (cs == Qt::CaseSensitive || internal::foldAscii(a) != internal::foldAscii(b)))
+                    return false;
+            }
+            return true;
+        }
+    }
+    return value(field).toString().startsWith(prefix, cs);
 }
 
 void RecordsetImpl::setValue(int field, const rt::Variant& value)
@@ -854,12 +1021,10 @@ int RecordsetImpl::editMode() const
     return mEditMode;
 }
 
-sqlite3_stmt* RecordsetImpl::writeStatement(bool adding)
+RecordsetImpl::Write& RecordsetImpl::writeStatement(bool adding)
 {
-    std::vector<bool> key = mDirty;
-    key.push_back(adding);
-    for (const auto& [written, statement] : mWrites)
-        if (written == key) return statement.get();
+    for (Write& write : mWrites)
+        if (write.adding == adding && write.fields == mDirty) return write;
 
     QStringList names;
     for (std::size_t i = 0; i < mColumns.size(); ++i)
@@ -880,9 +1045,12 @@ sqlite3_stmt* RecordsetImpl::writeStatement(bool adding)
                   .arg(table, sets.join(QStringLiteral(", ")))
                   .arg(names.size() + 1);
     }
-    mWrites.emplace_back(std::move(key), mConnection->prepare(sql, QStringLiteral("Couldn't write to table \"%1\"")
-                                                                         .arg(mTable), recordsetSource()));
-    return mWrites.back().second.get();
+    Statement statement =
+        mConnection->prepare(sql, QStringLiteral("Couldn't write to table \"%1\"").arg(mTable), recordsetSource());
+    QString what = adding ? QStringLiteral("Couldn't add the record to table \"%1\"").arg(mTable)
+                          : QStringLiteral("Couldn't save the record in table \"%1\"").arg(mTable);
+    mWrites.push_back({mDirty, adding, std::move(statement), std::move(what)});
+    return mWrites.back();
 }
 
 void RecordsetImpl::update()
@@ -899,15 +1067,13 @@ void RecordsetImpl::update()
     const bool wasFresh = !isTable() || fresh();
     const quint64 before = isTable() ? mVersion->value : 0;
 
-    sqlite3_stmt* s = writeStatement(adding);
+    const Write& write = writeStatement(adding);
+    sqlite3_stmt* s = write.statement.get();
     int p = 1;
     for (std::size_t i = 0; i < mColumns.size(); ++i)
         if (mDirty[i]) bindVariant(s, p++, mBuffer[i]);
     if (!adding) sqlite3_bind_int64(s, p, mEditRowid);
-    mConnection->run(s,
-                     adding ? QStringLiteral("Couldn't add the record to table \"%1\"").arg(mTable)
-                            : QStringLiteral("Couldn't save the record in table \"%1\"").arg(mTable),
-                     recordsetSource());
+    mConnection->run(s, write.what, recordsetSource());
     const qint64 rowid = adding ? sqlite3_last_insert_rowid(mConnection->handle()) : mEditRowid;
     mEditMode = dbEditNone;
 
@@ -915,6 +1081,11 @@ void RecordsetImpl::update()
     // the table since they were read; otherwise they are read again when
     // next needed.
     if (isTable() && !(wasFresh && mVersion->value == before + 1)) return;
+    if (isTable() && adding) {
+        mPendingAdds.push_back(rowid);
+        stamp();
+        return;
+    }
     if (!adding && (mDeleted || mPos < 0 || mPos >= qsizetype(rows().size()) || rows()[std::size_t(mPos)].rowid != rowid)) {
         mLoaded = false;
         return;
@@ -959,6 +1130,10 @@ namespace dao {
 QString Field::Name() const { return mRecordset->fieldName(mIndex); }
 rt::Variant Field::Value() const { return mRecordset->value(mIndex); }
 QString Field::Text() const { return mRecordset->text(mIndex); }
+bool Field::StartsWith(QStringView prefix, Qt::CaseSensitivity cs) const
+{
+    return mRecordset->startsWith(mIndex, prefix, cs);
+}
 void Field::setValue(const rt::Variant& value) { mRecordset->setValue(mIndex, value); }
 
 Field& Field::operator=(const rt::Variant& value)

@@ -70,6 +70,8 @@ public:
     rt::Variant Value() const;
     // The value as text, as Value().toString() gives it, read without making a value.
     QString Text() const;
+    // Text().startsWith(prefix, cs), with the stored text read in place.
+    bool StartsWith(QStringView prefix, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     void setValue(const rt::Variant& value);
 
     Field(const Field&) = default;

@@ -6,7 +6,8 @@
 // write to the table by another recordset of the same connection (counted by
 // SQLite's update hook), and, at MoveFirst and MoveLast, after a commit by
 // another connection. Its own writes go to the file at once and are applied
-// to the rows in memory, so Seek and the moves never wait for SQLite: a seek
+// to the rows in memory (the rows it adds when it next reads its rows), so
+// Seek and the moves never wait for SQLite: a seek
 // is a binary search in the order of the chosen index, made with the index's
 // own collation.
 //
@@ -33,6 +34,7 @@
 
 #include "Cell.h"
 #include "Connection.h"
+#include "Recordset.h"
 #include "Variant.h"
 
 namespace dao::detail {
@@ -56,11 +58,26 @@ struct IndexKey {
     bool operator==(const IndexKey&) const = default;
 };
 
+// The rows of a RowSet whose first key field begins with the same
+// characters (as the index compares them), found by text seeks: a trie over
+// the sorted rows, grown as seeks reach it. Each entry holds its rows
+// [lo, hi) and, once grown, where its children are, one per next character
+// in order, side by side: a seek reads one run of entries per character.
+struct PrefixEdge {
+    char16_t unit = 0;  // the last character as the index orders it
+    bool exact = false; // the first row is the prefix itself
+    int32_t lo = 0, hi = 0;
+    int32_t firstChild = -1, endChild = -1; // -1: not grown yet
+};
+
 // Rows in a recordset's order and, while there is an index, the keyPrefix of
-// each row's first key field.
+// each row's first key field, and the prefix trie of its text rows (entry 0,
+// the empty prefix, holds them all), kept until the rows change.
 struct RowSet {
     std::vector<Row> rows;
     std::vector<quint64> prefixes;
+    bool asciiKeys = true; // no first key field has a character beyond ASCII
+    std::vector<PrefixEdge> trie;
 };
 
 // What the table recordsets of a connection read from one table, valid while
@@ -71,6 +88,15 @@ struct CachedRows {
     std::vector<Column> columns;
     std::shared_ptr<RowSet> stored; // stored order, when read
     std::vector<std::pair<std::vector<IndexKey>, std::shared_ptr<RowSet>>> ordered;
+};
+
+// The keys of the indexes that table recordsets chose on one table, by
+// index name, valid while nothing but rows changed (the epoch) and no other
+// connection committed.
+struct IndexKeys {
+    quint64 epoch = 0;
+    unsigned external = 0;
+    std::vector<std::pair<QString, std::vector<IndexKey>>> byName;
 };
 
 class RecordsetImpl {
@@ -93,6 +119,7 @@ public:
 
     QString index() const;
     void setIndex(const QString& name);
+    std::vector<IndexKey> readIndexKeys(const QString& name);
     bool seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2);
     bool seek(QAnyStringView comparison, QStringView key);
     bool noMatch() const;
@@ -105,11 +132,12 @@ public:
     bool eof();
     int32_t recordCount();
 
-    int fieldCount() const;
+    int fieldCount() const { return int(mColumns.size()); }
     int fieldIndex(QAnyStringView name) const;
     QString fieldName(int field) const;
     rt::Variant value(int field);
     QString text(int field);
+    bool startsWith(int field, QStringView prefix, Qt::CaseSensitivity cs);
     void setValue(int field, const rt::Variant& value);
 
     void addNew();
@@ -122,16 +150,35 @@ public:
 private:
     explicit RecordsetImpl(std::shared_ptr<Connection> connection);
 
-    void checkOpen() const;
+    // The checks of every call are inline; what they raise is not.
+    void checkOpen() const
+    {
+        if (mClosed || !mConnection->isOpen()) [[unlikely]]
+            raiseClosedRecordset();
+    }
+    [[noreturn, gnu::cold]] void raiseClosedRecordset() const;
     void checkUpdatable() const;
-    void checkField(int field) const;
+    void checkField(int field) const
+    {
+        if (field < 0 || field >= fieldCount()) [[unlikely]]
+            raiseNoField(field);
+    }
+    [[noreturn, gnu::cold]] void raiseNoField(int field) const;
     void checkBackwards() const;
     const Row& current() const;
-    bool isTable() const;
-    bool fresh() const;
+    bool isTable() const { return mType == dbOpenTable; }
+    bool fresh() const
+    {
+        return mLoaded && mStampEpoch == mConnection->epoch() && mStampVersion == mVersion->value;
+    }
     bool cacheFresh(unsigned external) const;
     void remember(unsigned external);
-    void ensureRows();
+    void ensureRows()
+    {
+        if (isTable() && (!fresh() || !mPendingAdds.empty())) refreshRows();
+    }
+    void refreshRows();
+    void placePendingRows();
     void ensureRowsChecked();
     void load();
     void readColumns(sqlite3_stmt* statement, int first);
@@ -139,6 +186,8 @@ private:
     bool rowLess(const Row& a, const Row& b) const;
     qsizetype upperBound(const Row& row) const;
     quint64 prefixOf(const Row& row) const;
+    bool asciiKey(const Row& row) const;
+    void grow(int entry, std::size_t depth);
     void sortRows();
     const std::vector<Row>& rows() const { return mSet->rows; }
     // The rows for a change: copied first when they are shared.
@@ -146,6 +195,7 @@ private:
     void setRows(std::shared_ptr<RowSet> set);
     // The comparison of a valid seek.
     int checkSeek(QAnyStringView comparison, int count) const;
+    [[noreturn, gnu::cold]] void raiseBadSeek() const;
     bool seekCell(int op, int count, const Cell keys[2]);
     bool narrows(int op, Affinity keyAffinity) const;
     bool seekPrefix(int op, QStringView key);
@@ -154,8 +204,9 @@ private:
     void eraseRow(qsizetype at);
     void placeRow(Row row, bool replacing);
     void stamp();
-    sqlite3_stmt* writeStatement(bool adding);
     std::optional<Row> reread(qint64 rowid);
+    struct Write;
+    Write& writeStatement(bool adding);
     [[noreturn]] void raiseNoCurrent() const;
     QString describe() const;
 
@@ -183,20 +234,40 @@ private:
     bool mLoaded = false;
     quint64 mStampEpoch = 0, mStampVersion = 0;
     unsigned mStampExternal = 0;
-    Statement mLoad;
+    bool mColumnsRead = false; // by this recordset's own read of the table
     bool mRead = false; // the table was read at least once
 
     // The narrowing of text seeks: mSteps[d] holds the rows whose first key
     // field begins with the first d characters of mStepKey (folded as the
-    // index compares); an empty range keeps the place where such rows would be.
+    // index compares): their trie entry, or -1 and the place where such rows
+    // would be.
     struct Step {
-        qsizetype lo = 0, hi = 0;
+        int entry = -1;
+        qsizetype lo = 0;
     };
     std::vector<char16_t> mStepKey;
     std::vector<Step> mSteps;
+    // The row the last text seek stopped at, while the rows are unchanged,
+    // and whether it begins with that seek's key.
+    qsizetype mStepRow = -1;
+    bool mStepRowBegins = false;
+    void forgetSteps();
+    bool stepRowBegins(int field, QStringView prefix, Qt::CaseSensitivity cs, bool& begins) const;
+
+    // Rows this table recordset added while its rows in memory were
+    // otherwise up to date, read back and placed when the rows are next
+    // used: a recordset that is only written to never reads them.
+    std::vector<qint64> mPendingAdds;
 
     Statement mReread, mDelete;
-    std::vector<std::pair<std::vector<bool>, Statement>> mWrites; // by the fields written, and add or edit
+    // A prepared write, by the fields written and add or edit, with what its failure says.
+    struct Write {
+        std::vector<bool> fields;
+        bool adding = false;
+        Statement statement;
+        QString what;
+    };
+    std::vector<Write> mWrites;
 };
 
 } // namespace dao::detail

@@ -24,19 +24,44 @@ SSPanel::SSPanel(QWidget* container, const QString& name, int index)
     setAttribute(Qt::WA_OpaquePaintEvent);
     mFrame.setSingleShot(true);
     connect(&mFrame, &QTimer::timeout, this, [this] {
-        update(mPending);
-        mPending = QRegion();
+        flushPending();
     });
 }
 
-void SSPanel::repaintSoon(const QRegion& changed)
+namespace {
+
+// Two bars that grow from the same side differ by one strip.
+QRect strip(QRect a, QRect b)
 {
-    mPending += changed;
+    if (a == b) return QRect();
+    if (a.isEmpty() || b.isEmpty()) return a | b;
+    if (!a.contains(b)) std::swap(a, b);
+    if (a.left() == b.left() && a.right() != b.right()) return QRect(QPoint(b.right() + 1, a.top()), a.bottomRight());
+    if (a.right() == b.right() && a.left() != b.left()) return QRect(a.topLeft(), QPoint(b.left() - 1, a.bottom()));
+    if (a.top() == b.top() && a.bottom() != b.bottom()) return QRect(QPoint(a.left(), b.bottom() + 1), a.bottomRight());
+    if (a.bottom() == b.bottom() && a.top() != b.top()) return QRect(a.topLeft(), QPoint(a.right(), b.top() - 1));
+    return a | b;
+}
+
+} // namespace
+
+void SSPanel::flushPending()
+{
+    QRegion changed(mPending);
+    if (mPendingFigure) changed += figureRect();
+    update(changed);
+    mPending = QRect();
+    mPendingFigure = false;
+}
+
+void SSPanel::repaintSoon(const QRect& bar, bool figure)
+{
+    mPending |= bar;
+    mPendingFigure = mPendingFigure || figure;
     if (mFrame.isActive()) return;
     const qint64 since = mLastPaint.isValid() ? mLastPaint.elapsed() : kFrameMs;
     if (since >= kFrameMs) {
-        update(mPending);
-        mPending = QRegion();
+        flushPending();
     } else {
         mFrame.start(int(kFrameMs - since));
     }
@@ -100,9 +125,8 @@ void SSPanel::setFloodPercent(int percent)
     const QRect before = floodRect(mFloodPercent);
     mFloodPercent = percent;
     if (mFloodType == ssNoFlood) return; // no bar is drawn
-    QRegion changed = QRegion(before).xored(QRegion(floodRect(percent)));
-    if (mFloodShowPct) changed += figureRect();
-    repaintSoon(changed);
+    // A region is made once a frame, not at every step.
+    repaintSoon(strip(before, floodRect(percent)), mFloodShowPct);
 }
 
 void SSPanel::setFloodColor(int color)

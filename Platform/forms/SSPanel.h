@@ -86,7 +86,8 @@ private:
     QRect figureRect() const;
     // Repaints `changed` now, or at the next frame when the last repaint was
     // less than a frame ago.
-    void repaintSoon(const QRegion& changed);
+    void repaintSoon(const QRect& bar, bool figure);
+    void flushPending();
 
     QString mCaption;
     int mAlignment = ssCenterMiddle;
@@ -103,7 +104,8 @@ private:
     mutable QRect mFigure, mFigureFace; // figureRect, for the face it was measured in
     QElapsedTimer mLastPaint;
     QTimer mFrame;
-    QRegion mPending;
+    QRect mPending;
+    bool mPendingFigure = false;
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 // once with the first path that spells it; and the estimate of a search's
 // work that the difficulty is derived from.
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include "Events.h"
 #include "GameClock.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const int32_t kDuplicateKey = 3022;
+const qint64 kFrameMilliseconds = 16;
 // 100 times the cap still fits a signed 32-bit number (the verse placement's budget).
 constexpr int32_t kTreeSizeCap = 21474836;
 
@@ -123,7 +125,9 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
     bool inTransaction = false;
     const bool search = mGameSelected == gdSearch();
     const auto watched = [&] { return rt::Watches{{QStringLiteral("ExitFlag"), ExitFlag}}; };
-    // The counter shows the words found so far whenever the window can paint.
+    // The counter shows the words found so far, at most once a screen frame:
+    // setting a text box costs more than the search of a start box.
+    QElapsedTimer sinceShown;
     const auto showCount = [&] {
         if (search && frmGrid->txtWordCount->Text().toLongLong() != mSearch.counted)
             frmGrid->txtWordCount->setText(QString::number(mSearch.counted));
@@ -176,7 +180,10 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
             for (int16_t y = 1; y <= 10; y = int16_t(y + s)) {
                 frmGrid->pnlStatus->setFloodPercent((x - 1) * 10 + y);
                 Find(x, y);
-                showCount();
+                if (!sinceShown.isValid() || sinceShown.elapsed() >= kFrameMilliseconds) {
+                    showCount();
+                    sinceShown.start();
+                }
                 bool running = false;
                 com::check(MultiTaskObject()->MultiTask(int16_t(1), &running));
                 // A table that could not be written has nothing for the rest of the board.
@@ -242,7 +249,7 @@ void clsGrid::Find(int16_t x, int16_t y)
         // Go on while some vocabulary word begins with the path's letters:
         // longer words from the same box first (SIN, then SING).
         if (mtbWordList.SeekText(u">=", word)
-            && S.vocabularyWord->Text().startsWith(word, Qt::CaseInsensitive)) {
+            && S.vocabularyWord->StartsWith(word, Qt::CaseInsensitive)) {
             S.board[std::size_t(x)][std::size_t(y)] = u' ';
             blanked = true;
             static constexpr int dx[9] = {0, -1, 0, 1, -1, 1, -1, 0, 1};

@@ -9,6 +9,10 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace paint;
 
 namespace pictures {
@@ -194,14 +198,22 @@ QImage highScores()
     rays(p, centre, 300, 24, 5, QColor(255, 190, 90, 45), -90);
     rays(p, centre, 220, 24, 3, QColor(190, 130, 255, 40), -82.5);
     glow(p, centre, 110, QColor(255, 210, 140, 50));
-    // Sparks of the burst.
+    // Sparks of the burst. They fly between the lines of the window's texts
+    // that lie on the sky (title, column heads, passage, line buttons): one
+    // behind a letter would drown it.
+    const std::pair<qreal, qreal> textLines[] = {{8, 41}, {56, 72}, {246, 337}, {345, 368}};
     Random random(41);
     for (int i = 0; i < 70; ++i) {
         const qreal angle = random.next() * 2 * M_PI;
         const qreal distance = 40 + random.next() * 170;
         const QPointF spark = centre + QPointF(distance * qCos(angle), distance * qSin(angle) * 1.3);
         const QColor colour = QColor::fromHsvF(0.08 + random.next() * 0.75, 0.5, 1.0, 0.5 + random.next() * 0.4);
-        glow(p, spark, 3 + random.next() * 4, colour);
+        const qreal radius = 3 + random.next() * 4;
+        const bool onText = std::any_of(std::begin(textLines), std::end(textLines), [&](const auto& line) {
+            return spark.y() + radius > line.first && spark.y() - radius < line.second;
+        });
+        if (!onText)
+            glow(p, spark, radius, colour);
     }
     stars(p, QRectF(0, 0, w, h), 80, 43, QColor(255, 255, 255), 0.8);
     // A calm plum band behind the ten rows (79 to 241 pixels from the top):

@@ -6,7 +6,8 @@
 // The fixture translation draws only the letters A, E, M and N, so that a
 // seeded board holds the vocabulary's words many times over. With
 // WORDGLEN_SHOTS set (and a real display), screenshots of the game in play
-// and of the high-score window are written to that folder.
+// and of the high-score window (its name entry and its list) are written to
+// that folder.
 #include <QListView>
 
 #include "ModalWindow.h"
@@ -268,6 +269,7 @@ void TestWordSearchGame::aWholeGame()
         nameAsked = scores->pnlHighScore->Visible();
         // On a real display the window is activated a moment after it shows.
         QTRY_VERIFY(hasFocus(scores->txtPlayerName));
+        shot(QStringLiteral("high-score-entry.png"), {QStringLiteral("frmMain"), QStringLiteral("frmHighScores")});
         type(QStringLiteral("Ruth"));
         click(scores->cmdHighScore);
         nameShown = scores->lblName(1)->Caption();

@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 #include "DBEngine.h"
 #include "Events.h"
@@ -122,6 +125,9 @@ public:
                               {gameName, row.player, row.score, int16_t(row.startTime), false});
     }
 
+    // The window can no longer read or write its table.
+    static void loseTable() { gDatabase.Execute(QStringLiteral("ALTER TABLE HighScores RENAME TO Lost")); }
+
     // The players of a game name, best first.
     static QStringList players(const QString& gameName)
     {
@@ -169,6 +175,79 @@ QList<int> scoreRange(int count)
     return scores;
 }
 
+// WCAG's contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+QString controlName(const forms::Control& control)
+{
+    return control.Index() < 0 ? control.objectName()
+                               : QStringLiteral("%1(%2)").arg(control.objectName()).arg(control.Index());
+}
+
+// How each text that shows on the window stands out from what is drawn
+// behind it: the contrast that nine in ten of its letters' pixels reach, by
+// the name of its label. Its letters are the pixels that change when its
+// colour goes from black to white (parts under another control do not
+// count), its background the window grabbed without it. The title and its
+// shadow are one text, read by whichever of the two stands out.
+QMap<QString, double> textContrasts(frmHighScores& w)
+{
+    const auto grab = [&] { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto recolour = [](const QList<forms::Label*>& parts, int colour) {
+        for (forms::Label* part : parts)
+            part->setForeColor(colour);
+    };
+    QMap<QString, double> contrasts;
+    for (forms::Label* label : w.findChildren<forms::Label*>()) {
+        if (label->Caption().trimmed().isEmpty() || !label->isVisibleTo(&w) || label == w.lblGame(1))
+            continue;
+        QList<forms::Label*> parts{label};
+        if (label == w.lblGame(0))
+            parts << w.lblGame(1);
+        QList<int> foreColors;
+        QRect area;
+        for (forms::Label* part : parts) {
+            foreColors << part->ForeColor();
+            area |= QRect(part->mapTo(&w, QPoint()), part->size()) & w.rect();
+        }
+        recolour(parts, forms::vbBlack);
+        const QImage dark = grab();
+        recolour(parts, forms::vbWhite);
+        const QImage light = grab();
+        for (forms::Label* part : parts)
+            part->hide();
+        const QImage behind = grab();
+        for (int i = 0; i < parts.size(); ++i) {
+            parts[i]->show();
+            parts[i]->setForeColor(foreColors[i]);
+        }
+        std::vector<double> ratios;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (qGray(light.pixel(x, y)) - qGray(dark.pixel(x, y)) < 128)
+                    continue;
+                double best = 0;
+                for (int colour : foreColors)
+                    best = std::max(best, contrast(forms::toQColor(colour), QColor(behind.pixel(x, y))));
+                ratios.push_back(best);
+            }
+        if (ratios.empty())
+            continue;
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 10, ratios.end());
+        contrasts.insert(controlName(*label), ratios[ratios.size() / 10]);
+    }
+    return contrasts;
+}
+
 } // namespace
 
 class TestHighScores : public QObject {
@@ -192,6 +271,8 @@ private slots:
     void deleteHighScores_data();
     void deleteHighScores();
     void lineButtons();
+    void legibility_data();
+    void legibility();
     void modalShowing();
     void animation();
     void failures_data();
@@ -503,6 +584,61 @@ void TestHighScores::deleteHighScores()
     QVERIFY(w->isLoaded());
 }
 
+void TestHighScores::legibility_data()
+{
+    QTest::addColumn<bool>("listReadable");
+    QTest::addColumn<bool>("nameEntered");
+    QTest::newRow("name entry amid the squares") << true << false;
+    QTest::newRow("list with the new row") << true << true;
+    QTest::newRow("list unreadable, squares behind the line buttons") << false << false;
+}
+
+// In each view every text that shows stands out from what is drawn behind
+// it (the picture, the squares, the new-row bar) by at least 3:1, the least
+// contrast WCAG accepts for any text; the name entry hides list rows whole.
+void TestHighScores::legibility()
+{
+    QFETCH(bool, listReadable);
+    QFETCH(bool, nameEntered);
+    Fixture::store(QStringLiteral("Cross"), rowsWithScores(scoreRange(9)));
+    mFixture.play(QStringLiteral("Cross"), kSearch, 1504);
+    if (!listReadable)
+        Fixture::loseTable();
+    rt::MsgBoxAnswerer answerer;
+    auto w = open();
+    if (nameEntered)
+        enterName(*w, QStringLiteral("Keturah"));
+    const bool entry = w->pnlHighScore->Visible();
+    QCOMPARE(entry, listReadable && !nameEntered);
+    QCOMPARE(lineButtonsShown(*w), !entry);
+    QCOMPARE(squares(*w), QString(10, nameEntered ? u'0' : u'1'));
+    QCOMPARE(w->shpHighLight->Visible(), nameEntered);
+    // The picture covers the window.
+    const forms::Image& picture = *w->imgExplosion;
+    QCOMPARE(QRectF(picture.Left(), picture.Top(), picture.Width(), picture.Height()), QRectF(w->rect()));
+
+    const QMap<QString, double> contrasts = textContrasts(*w);
+    QStringList shown{"Label3",      "Label2",      "Label1",      "Label4",     "lblVerse(0)",
+                      "lblVerse(1)", "lblVerse(4)", "lblVerse(2)", "lblVerse(3)"};
+    if (listReadable)
+        shown << "lblGame(0)";
+    if (!entry)
+        shown << "lblRank(0)" << "lblRank(9)" << "lblcmdDeleteCaption" << "lblcmdOKCaption";
+    for (const QString& text : shown)
+        QVERIFY2(contrasts.contains(text), qPrintable(text + QStringLiteral(" does not show")));
+    for (auto text = contrasts.cbegin(); text != contrasts.cend(); ++text)
+        QVERIFY2(text.value() >= 3,
+                 qPrintable(QStringLiteral("%1 at %2:1").arg(text.key()).arg(text.value(), 0, 'f', 2)));
+
+    if (entry) {
+        const QRect panel = w->pnlHighScore->geometry();
+        for (forms::Label* label : w->findChildren<forms::Label*>(Qt::FindDirectChildrenOnly))
+            if (!label->Caption().isEmpty())
+                QVERIFY2(panel.contains(label->geometry()) || !panel.intersects(label->geometry()),
+                         qPrintable(controlName(*label) + QStringLiteral(" half under the name entry")));
+    }
+}
+
 void TestHighScores::lineButtons()
 {
     rt::MsgBoxAnswerer answerer({rt::vbNo});
@@ -609,15 +745,14 @@ void TestHighScores::failures()
     QFETCH(bool, whileEntering);
     QFETCH(QString, heading);
     QFETCH(QString, watched);
-    const auto loseTable = [] { gDatabase.Execute(QStringLiteral("ALTER TABLE HighScores RENAME TO Lost")); };
     mFixture.play(QStringLiteral("Cross"), kSearch, 10);
     rt::MsgBoxAnswerer answerer;
     if (!whileEntering)
-        loseTable();
+        Fixture::loseTable();
     auto w = open();
     if (whileEntering) {
         QVERIFY(w->pnlHighScore->Visible());
-        loseTable();
+        Fixture::loseTable();
         enterName(*w, QStringLiteral("Ann"));
         QVERIFY(!w->pnlHighScore->Visible());
     }
@@ -638,8 +773,10 @@ QTEST_MAIN(TestHighScores)
 
 #else
 
-// For looking at the window: ten rows of "Cross" with the name entry open
-// (argument "entry"), or the list with a new row highlighted.
+// For looking at the window: nine rows of "Cross" and a score that enters
+// them, with the name entry open (argument "entry"), as it stays when the
+// list cannot be read (argument "unreadable"), or the list with the new row
+// highlighted (no argument).
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -661,9 +798,12 @@ int main(int argc, char** argv)
                                              {QStringLiteral("Isaac"), 613, 240},
                                              {QStringLiteral("Jedidiah"), 402, 180}});
     fixture.play(QStringLiteral("Cross"), kSearch, 1504);
+    if (argc >= 2 && QLatin1String(argv[1]) == QLatin1String("unreadable"))
+        Fixture::loseTable();
+    rt::MsgBoxAnswerer answerer; // the report of the unreadable list
     frmHighScores window;
     window.Show();
-    if (argc < 2 || QLatin1String(argv[1]) != QLatin1String("entry")) {
+    if (argc < 2) {
         window.txtPlayerName->setText(QStringLiteral("Keturah"));
         window.cmdHighScore->setValue(true);
     }

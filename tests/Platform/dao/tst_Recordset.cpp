@@ -35,7 +35,10 @@ private slots:
     void tableEditsKeepThePosition();
     void tableSeesChangesMadeElsewhere();
     void tableRowsSharedWhileUnchanged();
+    void textSeeksAlongASearch_data();
     void textSeeksAlongASearch();
+    void rowsAddedInARow();
+    void schemaChangesReachKeptStatements();
     void dynasetEditedAndSaved();
     void queryResultsThatCannotBeWritten();
     void forwardOnly();
@@ -444,14 +447,24 @@ void TestRecordset::tableRowsSharedWhileUnchanged()
     QVERIFY(d.EOF_());
 }
 
+void TestRecordset::textSeeksAlongASearch_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::newRow("ASCII") << QStringList();
+    // Letters beyond ASCII: the index folds ASCII only, while StartsWith
+    // folds as Qt does (the long s is an s to it).
+    QTest::newRow("beyond ASCII") << QStringList{"\u017Fin", "\u00DCber", "\u00FCber", "caf\u00E9", "b\u00E9"};
+}
+
 void TestRecordset::textSeeksAlongASearch()
 {
     // The board search seeks keys that grow and shrink a letter at a time.
     // Rows of every kind the index orders: NULL before text, the empty
     // text, words that begin one another, and words equal but for case
     // (the first added is the one "=" finds).
+    QFETCH(QStringList, extra);
     QRandomGenerator random(11);
-    QStringList words{"", "sin", "Sing", "singer", "SINGERS", "Job", "job", "a"};
+    QStringList words = QStringList{"", "sin", "Sing", "singer", "SINGERS", "Job", "job", "a"} + extra;
     for (int i = 0; i < 3000; ++i) {
         QString w;
         const int length = 1 + random.bounded(7);
@@ -466,9 +479,14 @@ void TestRecordset::textSeeksAlongASearch()
     dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
     rs.setIndex("Duplicates");
 
-    // The index's order: ASCII letters without regard to case, a word
-    // before the words it begins, equal words in the order added.
-    const auto fold = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    // The index's order: ASCII letters without regard to case, others by
+    // code, a word before the words it begins, equal words in the order added.
+    const auto folded = [](QString w) {
+        for (QChar& c : w)
+            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+        return w;
+    };
+    const auto fold = [&](const QString& a, const QString& b) { return folded(a) < folded(b); };
     QStringList sorted = words;
     std::stable_sort(sorted.begin(), sorted.end(), fold);
     const auto check = [&](const QString& key) {
@@ -476,8 +494,12 @@ void TestRecordset::textSeeksAlongASearch()
         const bool any = at != sorted.end();
         QCOMPARE(rs.SeekText(u">=", key), any);
         QCOMPARE(rs.NoMatch(), !any);
-        if (any) QCOMPARE(rs.Fields("Word").Text(), *at);
-        const bool equal = any && at->compare(key, Qt::CaseInsensitive) == 0;
+        if (any) {
+            QCOMPARE(rs.Fields("Word").Text(), *at);
+            QCOMPARE(rs.Fields("Word").StartsWith(key, Qt::CaseInsensitive), at->startsWith(key, Qt::CaseInsensitive));
+            QCOMPARE(rs.Fields("Word").StartsWith(key), at->startsWith(key));
+        }
+        const bool equal = any && folded(*at) == folded(key);
         QCOMPARE(rs.SeekText(u"=", key), equal);
         if (equal) QCOMPARE(rs.Fields("Word").Value().toString(), *at);
         // The value form of the seek agrees.
@@ -505,11 +527,72 @@ void TestRecordset::textSeeksAlongASearch()
         check(key);
     }
     // A key beyond every row, and "=" for the empty text.
-    QVERIFY(!rs.SeekText(u">=", u"ZZZZZZZZ"));
+    QVERIFY(!rs.SeekText(u">=", folded(sorted.last()) + u'z'));
     QVERIFY(rs.EOF_());
     QVERIFY(rs.SeekText(u"=", u""));
     QCOMPARE(rs.Fields("Word").Value().toString(), QString());
     QCOMPARE(errorOf([&] { rs.SeekText(u"~", u"a"); }), int(dao::errInvalidArgument));
+}
+
+void TestRecordset::rowsAddedInARow()
+{
+    // Rows added one after another, before and after the current record,
+    // on the table's own recordset and on another one that only writes.
+    fixture::insertWords(mDb, "WordList", {"b", "d", "f"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.setIndex("Duplicates");
+    QVERIFY(rs.Seek("=", "d"));
+    for (const char* w : {"z", "a", "e", "c"}) {
+        rs.AddNew();
+        rs.Fields("Word") = w;
+        rs.Update();
+    }
+    QCOMPARE(rs.Fields("Word").Text(), QString("d"));
+    rs.MoveNext();
+    QCOMPARE(rs.Fields("Word").Text(), QString("e"));
+    QVERIFY(rs.SeekText(u"=", u"Z"));
+    QCOMPARE(rs.RecordCount(), 7);
+    rs.MoveFirst();
+    QCOMPARE(remaining(rs), (QStringList{"a", "b", "c", "d", "e", "f", "z"}));
+
+    // A refused row between added ones: the others are all there.
+    dao::Recordset found = mDb.OpenRecordset("WordsFound", dao::dbOpenTable);
+    found.setIndex("PrimaryKey");
+    for (const char* w : {"sin", "SIN", "sing"}) {
+        found.AddNew();
+        found.Fields("Word") = w;
+        if (errorOf([&] { found.Update(); }) == int(dao::errDuplicateKey)) found.CancelUpdate();
+    }
+    QCOMPARE(found.RecordCount(), 2);
+    QVERIFY(found.SeekText(u"=", u"SING"));
+    found.MoveFirst();
+    QCOMPARE(remaining(found), (QStringList{"sin", "sing"}));
+}
+
+void TestRecordset::schemaChangesReachKeptStatements()
+{
+    // Statements and index definitions read once are read again after a
+    // change to the schema: a trigger that a repeated statement now sets
+    // off, an index made anew on other terms.
+    mDb.Execute("DELETE FROM UserWordsFound");
+    dao::Recordset words = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    QVERIFY(words.EOF_());
+    mDb.Execute("CREATE TRIGGER Noted AFTER DELETE ON UserWordsFound BEGIN INSERT INTO WordList VALUES ('noted'); END");
+    fixture::insertWords(mDb, "UserWordsFound", {"x"});
+    mDb.Execute("DELETE FROM UserWordsFound");
+    QCOMPARE(words.RecordCount(), 1);
+    words.MoveFirst();
+    QCOMPARE(words.Fields("Word").Text(), QString("noted"));
+
+    fixture::insertWords(mDb, "WordList", {"B", "a"});
+    words.setIndex("Duplicates");
+    words.MoveFirst();
+    QCOMPARE(remaining(words), (QStringList{"a", "B", "noted"}));
+    mDb.Execute("DROP INDEX \"WordList.Duplicates\"");
+    mDb.Execute("CREATE INDEX \"WordList.Duplicates\" ON WordList (Word COLLATE BINARY DESC)");
+    words.setIndex("Duplicates");
+    words.MoveFirst();
+    QCOMPARE(remaining(words), (QStringList{"noted", "a", "B"}));
 }
 
 void TestRecordset::dynasetEditedAndSaved()
