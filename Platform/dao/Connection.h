@@ -111,18 +111,17 @@ public:
     // without regard to case; false when there is none.
     bool findObject(const QString& name, QString& exactName, QString& type);
 
-    // Prepares a statement for Execute and notes what it may change: the
+    // As prepare, for statements run again and again: each is prepared once
+    // and kept until anything but rows changes (the epoch); one still lent
+    // out is prepared anew.
+    LentStatement prepareKept(const QString& sql, const QString& what, const QString& source);
+    // The same for Execute, noting what the statement may change: the
     // tables it writes rows of, or anything (a schema change, a transaction
     // statement, a pragma).
     struct Changes {
         std::vector<QByteArray> tables;
         bool anything = false;
     };
-    Statement prepareWatched(const QString& sql, const QString& what, const QString& source, Changes& changes);
-    // As prepare and prepareWatched, for statements run again and again: each
-    // is prepared once and kept until anything but rows changes (the
-    // epoch); one still lent out is prepared anew.
-    LentStatement prepareKept(const QString& sql, const QString& what, const QString& source);
     LentStatement prepareWatchedKept(const QString& sql, const QString& what, const QString& source,
                                      Changes& changes);
     // Counts the changes as made: the tables' counters, or the epoch.
@@ -153,6 +152,7 @@ private:
     sqlite3* mDb = nullptr;
     QString mPath;
     void runFixed(const char* sql, const QString& what);
+    Statement prepareWatched(const QString& sql, const QString& what, const QString& source, Changes& changes);
     LentStatement kept(const QString& sql, const QString& what, const QString& source, Changes* changes);
     std::unordered_map<QString, std::shared_ptr<KeptStatement>> mKept;
 

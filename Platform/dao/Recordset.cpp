@@ -729,7 +729,7 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
             if (at(mid) == u) from = mid + 1;
             else to = mid;
         }
-        PrefixEdge child;
+        TrieEntry child;
         child.unit = char16_t(u);
         child.exact = text(r).size() == qsizetype(depth) + 1;
         child.lo = int32_t(r);
@@ -752,7 +752,7 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
             // The text rows: after NULL and numbers, before blobs.
             const std::vector<quint64>& prefixes = set.prefixes;
             const quint64 text = quint64(rank(Cell::Text)) << 62, blob = quint64(rank(Cell::Blob)) << 62;
-            PrefixEdge root;
+            TrieEntry root;
             root.lo = int32_t(std::lower_bound(prefixes.begin(), prefixes.end(), text) - prefixes.begin());
             root.hi = int32_t(std::lower_bound(prefixes.begin(), prefixes.end(), blob) - prefixes.begin());
             root.exact = root.lo < root.hi && set.rows[std::size_t(root.lo)].cells[std::size_t(mKeys.front().column)].s.isEmpty();
@@ -773,13 +773,13 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
         Step next{-1, within.lo};
         if (within.entry >= 0) {
             if (set.trie[std::size_t(within.entry)].firstChild < 0) grow(within.entry, d);
-            const PrefixEdge& parent = set.trie[std::size_t(within.entry)];
+            const TrieEntry& parent = set.trie[std::size_t(within.entry)];
             // Where no row has the character, the rows of the next one follow.
             next.lo = parent.hi;
-            const PrefixEdge* const trie = set.trie.data();
-            const PrefixEdge* const end = trie + parent.endChild;
-            const PrefixEdge* const child = std::lower_bound(
-                trie + parent.firstChild, end, u, [](const PrefixEdge& e, char16_t v) { return e.unit < v; });
+            const TrieEntry* const trie = set.trie.data();
+            const TrieEntry* const end = trie + parent.endChild;
+            const TrieEntry* const child = std::lower_bound(
+                trie + parent.firstChild, end, u, [](const TrieEntry& e, char16_t v) { return e.unit < v; });
             if (child != end) {
                 next.lo = child->lo;
                 if (child->unit == u) next.entry = int(child - trie);

@@ -7,9 +7,8 @@
 // SQLite's update hook), and, at MoveFirst and MoveLast, after a commit by
 // another connection. Its own writes go to the file at once and are applied
 // to the rows in memory (the rows it adds when it next reads its rows), so
-// Seek and the moves never wait for SQLite: a seek
-// is a binary search in the order of the chosen index, made with the index's
-// own collation.
+// Seek and the moves never wait for SQLite: a seek is a binary search in the
+// order of the chosen index, made with the index's own collation.
 //
 // The rows a table recordset reads, in stored order and in the order of each
 // index chosen, are kept with the table's change counters: another table
@@ -17,10 +16,11 @@
 // shares them instead of reading and sorting the table again. A recordset
 // copies shared rows before its first change to them.
 //
-// A seek for a text key on a text index first narrows the rows down letter
-// by letter: the rows that begin with each leading part of the key are kept
-// from the last seek, so a seek for a key that extends or shortens the last
-// one by a letter costs one small search, or none.
+// A seek for "=" or ">=" with a text key on a text index narrows the rows
+// down letter by letter through a trie of the rows' leading characters,
+// grown as seeks reach it and kept with the rows: the steps of the last
+// seek are kept too, so a seek for a key that extends or shortens the last
+// one by a letter reads one run of trie entries, or none.
 //
 // A query recordset reads all its rows when opened; its own edits, additions
 // (at the end) and deletions are applied to them as DAO's dynasets do.
@@ -63,7 +63,7 @@ struct IndexKey {
 // the sorted rows, grown as seeks reach it. Each entry holds its rows
 // [lo, hi) and, once grown, where its children are, one per next character
 // in order, side by side: a seek reads one run of entries per character.
-struct PrefixEdge {
+struct TrieEntry {
     char16_t unit = 0;  // the last character as the index orders it
     bool exact = false; // the first row is the prefix itself
     int32_t lo = 0, hi = 0;
@@ -77,7 +77,7 @@ struct RowSet {
     std::vector<Row> rows;
     std::vector<quint64> prefixes;
     bool asciiKeys = true; // no first key field has a character beyond ASCII
-    std::vector<PrefixEdge> trie;
+    std::vector<TrieEntry> trie;
 };
 
 // What the table recordsets of a connection read from one table, valid while
@@ -119,7 +119,6 @@ public:
 
     QString index() const;
     void setIndex(const QString& name);
-    std::vector<IndexKey> readIndexKeys(const QString& name);
     bool seek(QAnyStringView comparison, const rt::Variant& key1, const rt::Variant& key2);
     bool seek(QAnyStringView comparison, QStringView key);
     bool noMatch() const;
@@ -158,6 +157,7 @@ private:
     }
     [[noreturn, gnu::cold]] void raiseClosedRecordset() const;
     void checkUpdatable() const;
+    std::vector<IndexKey> readIndexKeys(const QString& name);
     void checkField(int field) const
     {
         if (field < 0 || field >= fieldCount()) [[unlikely]]
