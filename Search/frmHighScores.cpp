@@ -1,9 +1,9 @@
 #include "frmHighScores.h"
 
+#include "DesignPicture.h"
 #include "Events.h"
 #include "MainWindow.h"
 #include "MsgBox.h"
-#include "Program.h"
 #include "Text.h"
 #include "clsGrid.h"
 #include "modMain.h"
@@ -66,12 +66,12 @@ frmHighScores::frmHighScores()
     setScaleMode(vbPixels);
     setWidth(4320);
     setHeight(5655);
-    setIcon(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/Wordglen.png")));
+    setIcon(designPicture(QStringLiteral("Wordglen.png")));
 
     imgExplosion = new Image(this, QStringLiteral("imgExplosion"));
     imgExplosion->setStretch(true);
     imgExplosion->place(0, 0, 4320, 5655);
-    imgExplosion->setPicture(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/HighScores.bmp")));
+    imgExplosion->setPicture(designPicture(QStringLiteral("HighScores.bmp")));
 
     for (int i = 0; i <= 1; ++i) {
         auto* title = lblGame.add(makeLabel(this, QStringLiteral("lblGame"), i, 120 + 15 * i, 120 + 15 * i, 4080, 495,

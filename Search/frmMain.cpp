@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ContextIDs.h"
+#include "DesignPicture.h"
 #include "DBEngine.h"
 #include "Events.h"
 #include "Files.h"
@@ -28,20 +29,6 @@ namespace {
 const QString kObject = QStringLiteral("frmMain");
 const QString kDatabaseError = QStringLiteral("Database Error");
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A picture kept with the window's design, from the program's Pictures folder.
-QPixmap designPicture(const char* fileName)
-{
-    return QPixmap(rt::programFolder() + QStringLiteral("/Pictures/") + QLatin1String(fileName));
-}
-
-template <class T>
-T* make(QWidget* container, const char* name, double left, double top, double width, double height)
-{
-    auto* control = new T(container, QLatin1String(name));
-    control->place(left, top, width, height);
-    return control;
-}
 
 SSCommand* makeButton(QWidget* container, const char* name, double left, double top, double width, double height,
                       const QString& caption, const QString& tip)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ContextIDs.h"
+#include "DesignPicture.h"
 #include "MsgBox.h"
-#include "Program.h"
 #include "Text.h"
 #include "clsGrid.h"
 #include "modMain.h"
@@ -19,15 +19,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The cell of the arrow strip that marks a switched-off direction; cells
 // 0..7 are the arrows of the directions 1..8.
 constexpr int kProhibitionCell = 8;
-
-template <class T>
-T* make(QWidget* container, const QString& name, double left, double top, double width, double height,
-        int index = -1)
-{
-    auto* control = new T(container, name, index);
-    control->place(left, top, width, height);
-    return control;
-}
 
 SSCommand* makeButton(QWidget* container, const QString& name, double left, double top, double width, double height,
                       const QString& caption, const QString& tip)
@@ -87,7 +78,7 @@ frmOptions::frmOptions()
     setShowInTaskbar(false);
     setWidth(5655);
     setHeight(4695);
-    setIcon(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/Wordglen.png")));
+    setIcon(designPicture(QStringLiteral("Wordglen.png")));
 
     SSFrame1 = make<SSFrame>(this, QStringLiteral("SSFrame1"), 120, 0, 5415, 855);
     SSFrame1->setCaption(QStringLiteral("Game Time Limit"));
@@ -152,7 +143,7 @@ frmOptions::frmOptions()
     txtComputerSpeed->setToolTipText(QStringLiteral("Estimate of Your Computer Speed"));
 
     ArrowsClip = new PictureClip(this, QStringLiteral("ArrowsClip"));
-    ArrowsClip->setPicture(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/Arrows.bmp")));
+    ArrowsClip->setPicture(designPicture(QStringLiteral("Arrows.bmp")));
     ArrowsClip->setCols(9);
 
     engrave(this, 120, 3810, 5535, 3810);

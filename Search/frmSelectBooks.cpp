@@ -1,9 +1,9 @@
 #include "frmSelectBooks.h"
 
 #include "ContextIDs.h"
+#include "DesignPicture.h"
 #include "DBEngine.h"
 #include "Events.h"
-#include "Program.h"
 #include "Text.h"
 #include "clsGrid.h"
 #include "modMain.h"
@@ -34,7 +34,7 @@ frmSelectBooks::frmSelectBooks()
     setShowInTaskbar(false);
     setWidth(7935);
     setHeight(6480);
-    setIcon(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/Wordglen.png")));
+    setIcon(designPicture(QStringLiteral("Wordglen.png")));
 
     auto* SSPanel2 = new SSPanel(this, QStringLiteral("SSPanel2"));
     SSPanel2->place(120, 120, 3735, 6255);

@@ -1,7 +1,7 @@
 #include "frmVerses.h"
 
 #include "ContextIDs.h"
-#include "Program.h"
+#include "DesignPicture.h"
 #include "Text.h"
 #include "clsVerses.h"
 
@@ -11,15 +11,6 @@ using rt::resumeNext;
 namespace {
 
 const QString kObject = QStringLiteral("frmVerses");
-
-template <class T>
-T* make(QWidget* container, const QString& name, double left, double top, double width, double height,
-        int index = -1)
-{
-    auto* control = new T(container, name, index);
-    control->place(left, top, width, height);
-    return control;
-}
 
 SSCommand* makeButton(QWidget* container, const QString& name, double left, double top, double width,
                       const QString& caption, const QString& tip)
@@ -56,7 +47,7 @@ frmVerses::frmVerses()
     setShowInTaskbar(false);
     setWidth(7215);
     setHeight(3945);
-    setIcon(QPixmap(rt::programFolder() + QStringLiteral("/Pictures/Wordglen.png")));
+    setIcon(designPicture(QStringLiteral("Wordglen.png")));
 
     SSTab1 = make<SSTab>(this, QStringLiteral("SSTab1"), 120, 120, 6975, 3255);
     SSTab1->setTabs(2);
@@ -114,7 +105,7 @@ frmVerses::frmVerses()
     for (int i = 0; i <= 3; ++i) {
         auto* button = cmdNav.add(make<SSCommand>(SSPanel5, QStringLiteral("cmdNav"), nav[i].left, 45, 495, 495, i));
         button->setPicture(
-            QPixmap(rt::programFolder() + QStringLiteral("/Pictures/") + QLatin1String(nav[i].picture)));
+            designPicture(QLatin1String(nav[i].picture)));
         button->setToolTipText(QLatin1String(nav[i].tip));
         connect(button, &SSCommand::Click, this, [this, i] { cmdNav_Click(i); });
     }

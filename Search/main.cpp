@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "MsgBox.h"
+#include "DesignPicture.h"
 #include "Program.h"
 #include "frmMain.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
 {
     Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wordglen"));
-    QApplication::setWindowIcon(QIcon(rt::programFolder() + QStringLiteral("/Pictures/Wordglen.png")));
+    QApplication::setWindowIcon(QIcon(designPicture(QStringLiteral("Wordglen.png"))));
     // The program ends when its last window is unloaded, not when a window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::Form::setQuitOnLastUnload(true);

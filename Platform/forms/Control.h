@@ -225,6 +225,17 @@ private:
     QString mTag;
 };
 
+// A control of a window's design: made on `container` and placed there (in
+// the container's scale units).
+template <class T>
+T* make(QWidget* container, const QString& name, double left, double top, double width, double height,
+        int index = -1)
+{
+    auto* control = new T(container, name, index);
+    control->place(left, top, width, height);
+    return control;
+}
+
 // A control array: the controls of one name, reached by their index.
 template <class T>
 class ControlArray {
