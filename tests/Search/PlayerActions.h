@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "Forms.h"
+#include "clsGrid.h"
 #include "frmMain.h"
+#include "modMain.h"
 
 inline QStringList entries(const forms::ListBox& list)
 {
@@ -21,6 +23,12 @@ inline bool hasFocus(QWidget* control)
 {
     QWidget* focus = QApplication::focusWidget();
     return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+// The letter box at `position` (1-based) of a word's trace.
+inline forms::SSCommand* boxOf(frmMain& w, const clsWordTrace& trace, int position)
+{
+    return w.cmdBox(gGrid->GridIndex(trace.HistogramX(position), trace.HistogramY(position)));
 }
 
 inline void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint())

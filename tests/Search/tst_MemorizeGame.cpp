@@ -83,10 +83,7 @@ private slots:
 
 private:
     clsWordTrace* traceOf(const QString& word) { return gGrid->mWordTraces.Item(word); }
-    SSCommand* boxAt(const clsWordTrace& trace, int position)
-    {
-        return mProgram->window().cmdBox(gGrid->GridIndex(trace.HistogramX(position), trace.HistogramY(position)));
-    }
+    SSCommand* boxAt(const clsWordTrace& trace, int position) { return boxOf(mProgram->window(), trace, position); }
 
     void enter(const QString& typed)
     {

@@ -75,10 +75,7 @@ private:
         if (!trace) qFatal("no trace of %s", qPrintable(word));
         return *trace;
     }
-    SSCommand* boxAt(const clsWordTrace& trace, int position)
-    {
-        return mProgram->window().cmdBox(gGrid->GridIndex(trace.HistogramX(position), trace.HistogramY(position)));
-    }
+    SSCommand* boxAt(const clsWordTrace& trace, int position) { return boxOf(mProgram->window(), trace, position); }
 
     // Keys to the entry, which has the focus throughout the game.
     static void type(const QString& keys)
