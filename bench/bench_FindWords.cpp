@@ -49,6 +49,9 @@ struct clsGridGameTestAccess {
 namespace {
 
 using namespace bench;
+
+// The solver's runs on one board after the timed one.
+constexpr int kRepeats = 20;
 using G = clsGridTestAccess;
 using GG = clsGridGameTestAccess;
 
@@ -227,6 +230,7 @@ int main(int argc, char* argv[])
         rt::seedRandom(seed);
         std::vector<double> times;
         std::vector<double> solverTimes;
+        std::vector<double> repeatTimes;
         int32_t fewest = INT32_MAX;
         int32_t most = 0;
         for (int board = 1; board <= boards; ++board) {
@@ -264,20 +268,25 @@ int main(int argc, char* argv[])
                 for (int y = 0; y <= 11; ++y) boardLetters[std::size_t(x)][std::size_t(y)] = u' ';
             for (int x = 1; x <= 10; ++x)
                 for (int y = 1; y <= 10; ++y) boardLetters[std::size_t(x)][std::size_t(y)] = G::Letters(*gGrid)(x, y).at(0).unicode();
+            // The solver is timed as FindWords is, once on a board it has not
+            // seen: its repeats below run on caches and a branch predictor
+            // trained on that very walk, which no build ever gets.
+            QElapsedTimer solverTimer;
+            solverTimer.start();
             const std::vector<TrieSolver::Found> expected = solver.solve(boardLetters, directions);
+            solverTimes.push_back(double(solverTimer.nsecsElapsed()) / 1e6);
             if (expected != foundByFindWords())
                 fail(QStringLiteral("board %1: FindWords and the trie solver disagree (%2 and %3 words, or the "
                                     "same words in another order or along other paths)")
                          .arg(board)
                          .arg(traces)
                          .arg(expected.size()));
-            constexpr int runs = 20;
-            QElapsedTimer solverTimer;
-            solverTimer.start();
-            for (int run = 0; run < runs; ++run) solver.solve(boardLetters, directions);
-            solverTimes.push_back(double(solverTimer.nsecsElapsed()) / 1e6 / runs);
-            std::printf("board %3d: %10.3f ms  %5d words found  (trie solver %.3f ms)\n", board, times.back(), found,
-                        solverTimes.back());
+            QElapsedTimer repeatTimer;
+            repeatTimer.start();
+            for (int run = 0; run < kRepeats; ++run) solver.solve(boardLetters, directions);
+            repeatTimes.push_back(double(repeatTimer.nsecsElapsed()) / 1e6 / kRepeats);
+            std::printf("board %3d: %10.3f ms  %5d words found  (trie solver %.3f ms, repeated %.3f ms)\n", board,
+                        times.back(), found, solverTimes.back(), repeatTimes.back());
             std::fflush(stdout);
         }
 
@@ -286,9 +295,12 @@ int main(int argc, char* argv[])
                     boards);
         std::printf("words found per board: %d..%d; vocabulary %d words; build type %s\n", fewest, most, vocabulary,
                     BENCH_BUILD_TYPE);
-        std::printf("trie solver: median %.3f ms per board; the same words and first paths on every board\n",
+        std::printf("trie solver: median %.3f ms per board, one run a board; the same words and first paths on "
+                    "every board\n",
                     median(solverTimes));
         std::printf("ratio to the trie solver: %.1f\n", median(times) / median(solverTimes));
+        std::printf("trie solver repeated %d times on each board: median %.3f ms a run; ratio to it: %.1f\n",
+                    kRepeats, median(repeatTimes), median(times) / median(repeatTimes));
 
         // No box in play: what the build costs around the search.
         for (int x = 1; x <= 10; ++x)

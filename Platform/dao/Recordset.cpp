@@ -580,7 +580,8 @@ void RecordsetImpl::setIndex(const QString& name)
     mDeleted = false;
 }
 
-int RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
+// Inline: every seek of the board search passes here.
+[[gnu::always_inline]] inline int RecordsetImpl::checkSeek(QAnyStringView comparison, int count) const
 {
     checkOpen();
     const auto op = comparisonOf(comparison);
@@ -731,6 +732,8 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
         }
         TrieEntry child;
         child.unit = char16_t(u);
+        if (u < kTrieWindow) ++set.trie[std::size_t(entry)].belowWindow;
+        else if (u < kTrieWindow + 64) set.trie[std::size_t(entry)].window |= uint64_t(1) << (u - kTrieWindow);
         child.exact = text(r).size() == qsizetype(depth) + 1;
         child.lo = int32_t(r);
         child.hi = int32_t(from);
@@ -739,6 +742,31 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
     }
     set.trie[std::size_t(entry)].firstChild = first;
     set.trie[std::size_t(entry)].endChild = int32_t(set.trie.size());
+}
+
+namespace {
+
+// std::popcount without the instruction of newer processors is a library call.
+inline int bitCount(uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return int((v * 0x0101010101010101ULL) >> 56);
+}
+
+} // namespace
+
+const TrieEntry* RecordsetImpl::childAtOrAfter(const TrieEntry& parent, char16_t u) const
+{
+    const TrieEntry* const trie = mSet->trie.data();
+    const TrieEntry* const first = trie + parent.firstChild;
+    if (u >= kTrieWindow && u < kTrieWindow + 64) {
+        const uint64_t before = parent.window & ((uint64_t(1) << (u - kTrieWindow)) - 1);
+        return first + parent.belowWindow + bitCount(before);
+    }
+    return std::lower_bound(first, trie + parent.endChild, u,
+                            [](const TrieEntry& e, char16_t v) { return e.unit < v; });
 }
 
 bool RecordsetImpl::seekPrefix(int op, QStringView key)
@@ -759,16 +787,20 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
             set.trie.push_back(root);
         }
         mSteps.push_back({0, set.trie.front().lo});
-        mStepKey.clear();
+        mStepDepth = 0;
     }
     // Keep the steps of the leading part this key shares with the last one.
+    const std::size_t n = std::size_t(key.size());
+    const char16_t* const k = key.utf16();
     std::size_t d = 0;
-    const std::size_t shared = std::min<std::size_t>(mStepKey.size(), std::size_t(key.size()));
-    while (d < shared && mStepKey[d] == unit(key[qsizetype(d)].unicode())) ++d;
-    mStepKey.resize(d);
-    mSteps.resize(d + 1);
-    for (; d < std::size_t(key.size()); ++d) {
-        const char16_t u = unit(key[qsizetype(d)].unicode());
+    const std::size_t shared = std::min(mStepDepth, n);
+    while (d < shared && mStepKey[d] == unit(k[d])) ++d;
+    if (mSteps.size() < n + 1) {
+        mSteps.resize(n + 1);
+        mStepKey.resize(n);
+    }
+    for (; d < n; ++d) {
+        const char16_t u = unit(k[d]);
         const Step within = mSteps[d];
         Step next{-1, within.lo};
         if (within.entry >= 0) {
@@ -776,19 +808,17 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
             const TrieEntry& parent = set.trie[std::size_t(within.entry)];
             // Where no row has the character, the rows of the next one follow.
             next.lo = parent.hi;
-            const TrieEntry* const trie = set.trie.data();
-            const TrieEntry* const end = trie + parent.endChild;
-            const TrieEntry* const child = std::lower_bound(
-                trie + parent.firstChild, end, u, [](const TrieEntry& e, char16_t v) { return e.unit < v; });
-            if (child != end) {
+            const TrieEntry* const child = childAtOrAfter(parent, u);
+            if (child != set.trie.data() + parent.endChild) {
                 next.lo = child->lo;
-                if (child->unit == u) next.entry = int(child - trie);
+                if (child->unit == u) next.entry = int(child - set.trie.data());
             }
         }
-        mStepKey.push_back(u);
-        mSteps.push_back(next);
+        mStepKey[d] = u;
+        mSteps[d + 1] = next;
     }
-    const Step& rowsOfKey = mSteps.back();
+    mStepDepth = n;
+    const Step& rowsOfKey = mSteps[n];
     const bool begins = rowsOfKey.entry >= 0;
     // The first row that begins with the key is the key itself when it is no longer.
     const bool equal = begins && set.trie[std::size_t(rowsOfKey.entry)].exact;
@@ -814,7 +844,7 @@ bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensiti
     if (!(collation == Collation::NoCase && cs == Qt::CaseInsensitive)
         && !(collation == Collation::Binary && cs == Qt::CaseSensitive))
         return false;
-    if (std::size_t(prefix.size()) != mStepKey.size()) return false;
+    if (std::size_t(prefix.size()) != mStepDepth) return false;
     for (qsizetype k = 0; k < prefix.size(); ++k) {
         const char16_t u = prefix[k].unicode();
         if (u >= 0x80 || mStepKey[std::size_t(k)] != (collation == Collation::NoCase ? internal::foldAscii(u) : u))

@@ -63,11 +63,19 @@ struct IndexKey {
 // the sorted rows, grown as seeks reach it. Each entry holds its rows
 // [lo, hi) and, once grown, where its children are, one per next character
 // in order, side by side: a seek reads one run of entries per character.
+//
+// The children whose characters lie in the 64 from kTrieWindow on (the
+// ASCII letters and the signs among them) are marked in `window`, so that
+// the child of such a character, or the one after where it would be, is
+// found by counting bits instead of a branching search.
+constexpr char16_t kTrieWindow = 0x40;
 struct TrieEntry {
     char16_t unit = 0;  // the last character as the index orders it
     bool exact = false; // the first row is the prefix itself
+    uint16_t belowWindow = 0; // children before the window
     int32_t lo = 0, hi = 0;
     int32_t firstChild = -1, endChild = -1; // -1: not grown yet
+    uint64_t window = 0; // bit u - kTrieWindow: a child of character u
 };
 
 // Rows in a recordset's order and, while there is an index, the keyPrefix of
@@ -199,6 +207,8 @@ private:
     bool seekCell(int op, int count, const Cell keys[2]);
     bool narrows(int op, Affinity keyAffinity) const;
     bool seekPrefix(int op, QStringView key);
+    // The first child of `parent` whose character is not before `u`, or its end.
+    const TrieEntry* childAtOrAfter(const TrieEntry& parent, char16_t u) const;
     bool found(qsizetype at);
     void insertRow(qsizetype at, Row row);
     void eraseRow(qsizetype at);
@@ -247,6 +257,7 @@ private:
     };
     std::vector<char16_t> mStepKey;
     std::vector<Step> mSteps;
+    std::size_t mStepDepth = 0; // the characters of mStepKey in use
     // The row the last text seek stopped at, while the rows are unchanged,
     // and whether it begins with that seek's key.
     qsizetype mStepRow = -1;

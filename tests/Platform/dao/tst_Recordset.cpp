@@ -461,10 +461,12 @@ void TestRecordset::textSeeksAlongASearch()
     // The board search seeks keys that grow and shrink a letter at a time.
     // Rows of every kind the index orders: NULL before text, the empty
     // text, words that begin one another, and words equal but for case
-    // (the first added is the one "=" finds).
+    // (the first added is the one "=" finds), and after one letter the
+    // characters before, among and after the letters.
     QFETCH(QStringList, extra);
     QRandomGenerator random(11);
-    QStringList words = QStringList{"", "sin", "Sing", "singer", "SINGERS", "Job", "job", "a"} + extra;
+    QStringList words = QStringList{"", "sin", "Sing", "singer", "SINGERS", "Job", "job", "a",
+                                    "sin's", "a-b", "a1", "a_b", "a~", "a{"} + extra;
     for (int i = 0; i < 3000; ++i) {
         QString w;
         const int length = 1 + random.bounded(7);
