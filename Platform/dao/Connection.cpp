@@ -88,7 +88,8 @@ std::shared_ptr<Connection> Connection::openFile(const QString& path, bool creat
     for (int attempt = 0; attempt < 3; ++attempt) {
         c.reset(new Connection);
         c->mPath = file;
-        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        // One thread uses a connection: SQLite's locking of it is pure cost.
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
         const int rc = sqlite3_open_v2(file.toUtf8().constData(), &c->mDb, flags, nullptr);
         if (rc != SQLITE_OK) {
             const QString message = QString::fromUtf8(c->mDb ? sqlite3_errmsg(c->mDb) : sqlite3_errstr(rc));

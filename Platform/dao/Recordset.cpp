@@ -19,20 +19,26 @@ enum class Comparison { Equal, GreaterOrEqual, Greater, LessOrEqual, Less };
 
 std::optional<Comparison> comparisonOf(QAnyStringView text)
 {
-    // Character by character: each seek of the board search reads it.
-    const qsizetype n = text.size();
-    if (n < 1 || n > 2) return std::nullopt;
-    const char16_t first = text.front().unicode();
-    const char16_t second = n == 2 ? text.back().unicode() : u'\0';
-    if (n == 1) {
-        if (first == u'=') return Comparison::Equal;
-        if (first == u'>') return Comparison::Greater;
-        if (first == u'<') return Comparison::Less;
-    } else if (second == u'=') {
-        if (first == u'>') return Comparison::GreaterOrEqual;
-        if (first == u'<') return Comparison::LessOrEqual;
-    }
-    return std::nullopt;
+    // Read in place: each seek of the board search reads it. In Latin-1 or
+    // UTF-8 a byte beyond ASCII is no sign of a comparison either way.
+    return text.visit([](auto view) -> std::optional<Comparison> {
+        const qsizetype n = view.size();
+        if (n < 1 || n > 2) return std::nullopt;
+        const auto at = [&](qsizetype i) -> char16_t {
+            if constexpr (std::is_same_v<decltype(view), QStringView>) return view.utf16()[i];
+            else return static_cast<unsigned char>(view.data()[i]);
+        };
+        const char16_t first = at(0);
+        if (n == 1) {
+            if (first == u'=') return Comparison::Equal;
+            if (first == u'>') return Comparison::Greater;
+            if (first == u'<') return Comparison::Less;
+        } else if (at(1) == u'=') {
+            if (first == u'>') return Comparison::GreaterOrEqual;
+            if (first == u'<') return Comparison::LessOrEqual;
+        }
+        return std::nullopt;
+    });
 }
 
 const QString& recordsetSource()
@@ -1075,8 +1081,9 @@ RecordsetImpl::Write& RecordsetImpl::writeStatement(bool adding)
                   .arg(table, sets.join(QStringLiteral(", ")))
                   .arg(names.size() + 1);
     }
-    Statement statement =
-        mConnection->prepare(sql, QStringLiteral("Couldn't write to table \"%1\"").arg(mTable), recordsetSource());
+    // Kept by the connection: every build opens a new recordset to write its words.
+    LentStatement statement =
+        mConnection->prepareKept(sql, QStringLiteral("Couldn't write to table \"%1\"").arg(mTable), recordsetSource());
     QString what = adding ? QStringLiteral("Couldn't add the record to table \"%1\"").arg(mTable)
                           : QStringLiteral("Couldn't save the record in table \"%1\"").arg(mTable);
     mWrites.push_back({mDirty, adding, std::move(statement), std::move(what)});

@@ -275,7 +275,7 @@ private:
     struct Write {
         std::vector<bool> fields;
         bool adding = false;
-        Statement statement;
+        LentStatement statement;
         QString what;
     };
     std::vector<Write> mWrites;
