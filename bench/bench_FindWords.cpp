@@ -44,14 +44,23 @@ struct clsGridGameTestAccess {
     static bool PrepareGameDisplay(clsGrid& g) { return g.PrepareGameDisplay(); }
     // What the game start would do with the slot after the search.
     static void endTask(clsGrid& g) { com::check(g.MultiTaskObject()->EndMultiTasking(int16_t(1))); }
+    // Takes the slot again for another search of the same letters.
+    static bool startTask(clsGrid& g)
+    {
+        bool started = false;
+        com::check(g.MultiTaskObject()->StartMultiTasking(int16_t(1), &started));
+        return started;
+    }
 };
 
 namespace {
 
 using namespace bench;
 
-// The solver's runs on one board after the timed one.
+// The runs on one board after the timed ones: the solver's, and the
+// program's own search of the same letters.
 constexpr int kRepeats = 20;
+constexpr int kFindRepeats = 5;
 using G = clsGridTestAccess;
 using GG = clsGridGameTestAccess;
 
@@ -231,6 +240,7 @@ int main(int argc, char* argv[])
         std::vector<double> times;
         std::vector<double> solverTimes;
         std::vector<double> repeatTimes;
+        std::vector<double> repeatFindTimes;
         int32_t fewest = INT32_MAX;
         int32_t most = 0;
         for (int board = 1; board <= boards; ++board) {
@@ -285,8 +295,20 @@ int main(int argc, char* argv[])
             repeatTimer.start();
             for (int run = 0; run < kRepeats; ++run) solver.solve(boardLetters, directions);
             repeatTimes.push_back(double(repeatTimer.nsecsElapsed()) / 1e6 / kRepeats);
-            std::printf("board %3d: %10.3f ms  %5d words found  (trie solver %.3f ms, repeated %.3f ms)\n", board,
-                        times.back(), found, solverTimes.back(), repeatTimes.back());
+            // FindWords again on the same letters, trained alike.
+            std::vector<double> again;
+            for (int run = 0; run < kFindRepeats; ++run) {
+                if (!GG::startTask(*gGrid)) fail(QStringLiteral("task slot 1 was busy at board %1").arg(board));
+                timer.start();
+                gGrid->FindWords();
+                again.push_back(double(timer.nsecsElapsed()) / 1e6);
+                GG::endTask(*gGrid);
+            }
+            if (foundByFindWords() != expected)
+                fail(QStringLiteral("board %1: FindWords found other words when run again").arg(board));
+            repeatFindTimes.push_back(median(again));
+            std::printf("board %3d: %10.3f ms  %5d words found  (trie solver %.3f ms; repeated: %.3f ms and %.3f ms)\n",
+                        board, times.back(), found, solverTimes.back(), repeatFindTimes.back(), repeatTimes.back());
             std::fflush(stdout);
         }
 
@@ -299,8 +321,10 @@ int main(int argc, char* argv[])
                     "every board\n",
                     median(solverTimes));
         std::printf("ratio to the trie solver: %.1f\n", median(times) / median(solverTimes));
-        std::printf("trie solver repeated %d times on each board: median %.3f ms a run; ratio to it: %.1f\n",
-                    kRepeats, median(repeatTimes), median(times) / median(repeatTimes));
+        std::printf("repeated on each board (FindWords %d times, the solver %d): medians %.3f ms and %.3f ms a run, "
+                    "ratio %.1f\n",
+                    kFindRepeats, kRepeats, median(repeatFindTimes), median(repeatTimes),
+                    median(repeatFindTimes) / median(repeatTimes));
 
         // No box in play: what the build costs around the search.
         for (int x = 1; x <= 10; ++x)

@@ -35,26 +35,52 @@ void clsGrid::MemorizeLoadWordCombinations(const QString& Word)
     QString ComboWord;
     bool ExitFlag = false;
     dao::Recordset wordList;
-    try {
-        gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"), dao::dbDenyWrite);
-        const int n = int(Word.size());
-        if (n > 12) return; // at most 4095 patterns
-        wordList = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
-        // Bit y of x keeps letter y + 1; the pattern of "~" alone is never added.
-        for (x = 1; x <= (1 << n) - 1; ++x) {
-            ComboWord.clear();
-            for (y = 0; y < n; ++y) ComboWord += (x & (1 << y)) ? Word.mid(y, 1) : kEmpty;
-            wordList.AddNew();
-            wordList.Fields("Word") = ComboWord;
-            wordList.Update();
-        }
-    } catch (const rt::Error& e) {
+    const auto report = [&](const rt::Error& e) {
         ReportError(e, QStringLiteral("MemorizeLoadWordCombinations"),
                     {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ComboWord"), ComboWord},
                      {QStringLiteral("Word"), Word}, {QStringLiteral("ExitFlag"), ExitFlag}});
+    };
+    // Up to 4095 rows a word: one transaction spares each its own commit.
+    bool inTransaction = false;
+    bool failed = false;
+    try {
+        gDatabase.BeginTrans();
+        inTransaction = true;
+        gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"), dao::dbDenyWrite);
+        const int n = int(Word.size());
+        if (n <= 12) { // at most 4095 patterns
+            wordList = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
+            // Bit y of x keeps letter y + 1; the pattern of "~" alone is never added.
+            for (x = 1; x <= (1 << n) - 1; ++x) {
+                ComboWord.clear();
+                for (y = 0; y < n; ++y) ComboWord += (x & (1 << y)) ? Word.mid(y, 1) : kEmpty;
+                wordList.AddNew();
+                wordList.Fields("Word") = ComboWord;
+                wordList.Update();
+            }
+        }
+    } catch (const rt::Error& e) {
+        report(e);
+        failed = true;
     }
     ExitFlag = true;
     if (!wordList.isNothing()) rt::resumeNext([&] { wordList.Close(); });
+    if (!inTransaction) return;
+    // The rows written before a failure are kept, as they were when each
+    // was its own transaction.
+    try {
+        gDatabase.CommitTrans();
+    } catch (const rt::Error& e) {
+        // A transaction the engine gave up at a failed write is that failure, reported already.
+        if (!failed) report(e);
+        // Given up whole, the table would hold the last word's patterns.
+        try {
+            gDatabase.Rollback();
+            gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"), dao::dbDenyWrite);
+        } catch (const rt::Error& again) {
+            report(again);
+        }
+    }
 }
 
 void clsGrid::MemorizeDirectionsReduce(const QString& Word, bool AllEmptyFlag)

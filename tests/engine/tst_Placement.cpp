@@ -36,6 +36,8 @@ private slots:
 
     void patterns_data();
     void patterns();
+    void patternsWrittenUntilAFailure_data();
+    void patternsWrittenUntilAFailure();
     void maxBuildEffort_data();
     void maxBuildEffort();
     void narrowing_data();
@@ -71,6 +73,36 @@ void tst_Placement::patterns()
     // Twelve letters give every pattern but the empty one.
     GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("ABCDEFGHIJKL"));
     QCOMPARE(tableWords(QStringLiteral("WordList")).size(), 4095);
+}
+
+void tst_Placement::patternsWrittenUntilAFailure_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("rows");
+    // A refused row keeps those before it; a transaction the engine gives up
+    // (a full disk) keeps none, and none of the last word's either.
+    QTest::newRow("row refused") << QStringLiteral("ABORT") << QStringList{"G~~"};
+    QTest::newRow("transaction given up") << QStringLiteral("ROLLBACK") << QStringList{};
+}
+
+void tst_Placement::patternsWrittenUntilAFailure()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, rows);
+    GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("ab"));
+    fixture.execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordList WHEN NEW.Word = '~o~' "
+                                   "BEGIN SELECT RAISE(%1, 'the disk is full'); END")
+                        .arg(failure));
+    GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("God"));
+    QCOMPARE(tableWords(QStringLiteral("WordList")), rows);
+    QCOMPARE(errorBoxes(*boxes), 1);
+    QVERIFY2(fixture.log().contains(QStringLiteral("the disk is full")), qPrintable(fixture.log()));
+    QVERIFY2(fixture.log().contains(QStringLiteral("MemorizeLoadWordCombinations")), qPrintable(fixture.log()));
+
+    // The next word is written whole again.
+    fixture.execute(QStringLiteral("DROP TRIGGER fail"));
+    GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("God"));
+    QCOMPARE(tableWords(QStringLiteral("WordList")).size(), 7);
 }
 
 void tst_Placement::maxBuildEffort_data()
