@@ -9,8 +9,10 @@
 //
 // Beside it runs a plain in-memory trie solver of the benchmark's own on the
 // same boards and vocabulary: both must find the same words, in the same
-// order, with the same first paths, and the ratio of their medians tells how
-// far the program's search is from what a solver of its own could do.
+// order, with the same first paths, and the ratio of their medians, each
+// timed once on every board, tells how far the program's search is from
+// what a solver of its own could do. Both are then timed again on the same
+// letters, where the caches and the branch predictor know the walk.
 // A board with no box in play is timed as well: what a build costs before
 // any search work.
 //
@@ -56,13 +58,13 @@ struct clsGridGameTestAccess {
 namespace {
 
 using namespace bench;
+using G = clsGridTestAccess;
+using GG = clsGridGameTestAccess;
 
 // The runs on one board after the timed ones: the solver's, and the
 // program's own search of the same letters.
 constexpr int kRepeats = 20;
 constexpr int kFindRepeats = 5;
-using G = clsGridTestAccess;
-using GG = clsGridGameTestAccess;
 
 // The vocabulary as a trie of capital letters; a word with any other
 // character can never be traced on a board of capitals and is left out.

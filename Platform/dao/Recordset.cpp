@@ -800,10 +800,13 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
     const char16_t* const k = key.utf16();
     std::size_t d = 0;
     const std::size_t shared = std::min(mStepDepth, n);
-    while (d < shared && mStepKey[d] == unit(k[d])) ++d;
+    // The same characters give the same steps; other ones may fold alike.
+    while (d < shared && mStepChars[d] == k[d]) ++d;
+    for (; d < shared && mStepKey[d] == unit(k[d]); ++d) mStepChars[d] = k[d];
     if (mSteps.size() < n + 1) {
         mSteps.resize(n + 1);
         mStepKey.resize(n);
+        mStepChars.resize(n);
     }
     for (; d < n; ++d) {
         const char16_t u = unit(k[d]);
@@ -821,6 +824,7 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
             }
         }
         mStepKey[d] = u;
+        mStepChars[d] = k[d];
         mSteps[d + 1] = next;
     }
     mStepDepth = n;
@@ -851,6 +855,11 @@ bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensiti
         && !(collation == Collation::Binary && cs == Qt::CaseSensitive))
         return false;
     if (std::size_t(prefix.size()) != mStepDepth) return false;
+    // Most often the very characters of the seek.
+    if (std::equal(mStepChars.begin(), mStepChars.begin() + prefix.size(), prefix.utf16())) {
+        begins = mStepRowBegins;
+        return true;
+    }
     for (qsizetype k = 0; k < prefix.size(); ++k) {
         const char16_t u = prefix[k].unicode();
         if (u >= 0x80 || mStepKey[std::size_t(k)] != (collation == Collation::NoCase ? internal::foldAscii(u) : u))

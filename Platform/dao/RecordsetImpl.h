@@ -256,6 +256,7 @@ private:
         qsizetype lo = 0;
     };
     std::vector<char16_t> mStepKey;
+    std::vector<char16_t> mStepChars; // the characters of the last key, unfolded
     std::vector<Step> mSteps;
     std::size_t mStepDepth = 0; // the characters of mStepKey in use
     // The row the last text seek stopped at, while the rows are unchanged,

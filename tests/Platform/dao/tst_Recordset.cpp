@@ -520,11 +520,22 @@ void TestRecordset::textSeeksAlongASearch()
         for (QChar c : word + QChar(u'a' + random.bounded(6))) {
             key += c.toUpper();
             check(key);
+            // The same key in other case, between two of the walk.
+            if (random.bounded(4) == 0) check(key.toLower());
         }
         for (; !key.isEmpty(); key.chop(1)) {
             check(key);
             // Other comparisons in between leave the walk intact.
             if (random.bounded(8) == 0) rs.Seek(">", key);
+            // A neighbour's path, as the board search tries the next
+            // direction, seeked once or checked whole, and back.
+            if (random.bounded(3) == 0) {
+                QString sibling = key;
+                sibling.back() = QChar(u'A' + random.bounded(6));
+                if (random.bounded(2) == 0) check(sibling);
+                else rs.SeekText(u">=", sibling);
+                check(key);
+            }
         }
         check(key);
     }
