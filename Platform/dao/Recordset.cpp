@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "DBEngine.h"
 #include "DaoErrors.h"
@@ -627,11 +628,22 @@ bool RecordsetImpl::seek(QAnyStringView comparison, QStringView key)
     const int op = checkSeek(comparison, 1);
     const Affinity affinity = mColumns[mKeys[0].column].affinity;
     // A numeric column compares numeric text as a number: the general road.
-    if (affinity == Affinity::Integer || affinity == Affinity::Real || affinity == Affinity::Numeric)
-        return seek(comparison, rt::Variant(key.toString()), rt::Variant::missing());
+    if (affinity == Affinity::Integer || affinity == Affinity::Real || affinity == Affinity::Numeric) [[unlikely]]
+        return seekAsValue(comparison, key);
     mEditMode = dbEditNone;
     ensureRows();
-    if (narrows(op, affinity)) return seekPrefix(op, key);
+    if (narrows(op, affinity)) [[likely]]
+        return seekPrefix(op, key);
+    return seekTextCell(op, key);
+}
+
+bool RecordsetImpl::seekAsValue(QAnyStringView comparison, QStringView key)
+{
+    return seek(comparison, rt::Variant(key.toString()), rt::Variant::missing());
+}
+
+bool RecordsetImpl::seekTextCell(int op, QStringView key)
+{
     Cell keys[2];
     keys[0].type = Cell::Text;
     keys[0].s = key.toString();
@@ -752,6 +764,20 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
 
 namespace {
 
+// How many of the first n characters of a and b agree: four at a time while they do.
+inline std::size_t sharedLength(const char16_t* a, const char16_t* b, std::size_t n)
+{
+    std::size_t d = 0;
+    for (; d + 4 <= n; d += 4) {
+        uint64_t x, y;
+        std::memcpy(&x, a + d, sizeof x);
+        std::memcpy(&y, b + d, sizeof y);
+        if (x != y) break;
+    }
+    while (d < n && a[d] == b[d]) ++d;
+    return d;
+}
+
 // std::popcount without the instruction of newer processors is a library call.
 inline int bitCount(uint64_t v)
 {
@@ -798,10 +824,9 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
     // Keep the steps of the leading part this key shares with the last one.
     const std::size_t n = std::size_t(key.size());
     const char16_t* const k = key.utf16();
-    std::size_t d = 0;
     const std::size_t shared = std::min(mStepDepth, n);
     // The same characters give the same steps; other ones may fold alike.
-    while (d < shared && mStepChars[d] == k[d]) ++d;
+    std::size_t d = sharedLength(mStepChars.data(), k, shared);
     for (; d < shared && mStepKey[d] == unit(k[d]); ++d) mStepChars[d] = k[d];
     if (mSteps.size() < n + 1) {
         mSteps.resize(n + 1);
@@ -845,18 +870,18 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
 
 bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensitivity cs, bool& begins) const
 {
+    const std::size_t n = std::size_t(prefix.size());
+    if (mStepRow < 0 || mStepRow != mPos || n != mStepDepth || mDeleted || mEditMode != dbEditNone)
+        return false;
     // The index's comparison must be the one asked for: ASCII folding is
     // Qt's folding for keys of ASCII only.
-    if (mStepRow < 0 || mStepRow != mPos || mDeleted || mEditMode != dbEditNone || mKeys.empty()
-        || field != mKeys.front().column || !mSet->asciiKeys)
-        return false;
+    if (mKeys.empty() || field != mKeys.front().column || !mSet->asciiKeys) return false;
     const Collation collation = mKeys.front().collation;
     if (!(collation == Collation::NoCase && cs == Qt::CaseInsensitive)
         && !(collation == Collation::Binary && cs == Qt::CaseSensitive))
         return false;
-    if (std::size_t(prefix.size()) != mStepDepth) return false;
     // Most often the very characters of the seek.
-    if (std::equal(mStepChars.begin(), mStepChars.begin() + prefix.size(), prefix.utf16())) {
+    if (sharedLength(mStepChars.data(), prefix.utf16(), n) == n) {
         begins = mStepRowBegins;
         return true;
     }

@@ -207,6 +207,9 @@ private:
     bool seekCell(int op, int count, const Cell keys[2]);
     bool narrows(int op, Affinity keyAffinity) const;
     bool seekPrefix(int op, QStringView key);
+    // The text seeks that do not walk the trie.
+    [[gnu::cold]] bool seekAsValue(QAnyStringView comparison, QStringView key);
+    [[gnu::cold]] bool seekTextCell(int op, QStringView key);
     // The first child of `parent` whose character is not before `u`, or its end.
     const TrieEntry* childAtOrAfter(const TrieEntry& parent, char16_t u) const;
     bool found(qsizetype at);
