@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Error.h"
 
@@ -152,6 +153,29 @@ rt::Variant toVariant(const Cell& cell, Kind kind)
     return {};
 }
 
+namespace {
+
+// Text goes to SQLite as UTF-8, the file's encoding, so that SQLite neither
+// converts it nor allocates for the conversion; ASCII is narrowed in place.
+void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    thread_local std::string ascii;
+    ascii.resize(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
+            return;
+        }
+        ascii[std::size_t(i)] = char(u);
+    }
+    sqlite3_bind_text64(statement, index, ascii.data(), ascii.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+} // namespace
+
 void bindVariant(sqlite3_stmt* statement, int index, const rt::Variant& value)
 {
     using T = rt::Variant::Type;
@@ -168,11 +192,9 @@ void bindVariant(sqlite3_stmt* statement, int index, const rt::Variant& value)
     case T::Double:
         sqlite3_bind_double(statement, index, value.toDouble());
         break;
-    case T::String: {
-        const QString s = value.toString();
-        sqlite3_bind_text16(statement, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    case T::String:
+        bindText(statement, index, value.toString());
         break;
-    }
     case T::Date: {
         const QString s = dateText(value.toDate());
         sqlite3_bind_text16(statement, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);

@@ -83,6 +83,10 @@ std::shared_ptr<Connection> Connection::openFile(const QString& path, bool creat
 
     const QString what = QStringLiteral("Couldn't open the database file \"%1\"").arg(file);
     std::shared_ptr<Connection> c;
+    // SQLite's count of its memory in use takes a lock at every allocation;
+    // nothing reads it. It can only be turned off before SQLite's first use.
+    static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(uncounted);
     // A file replaced while this open waited for it (the weekly compaction
     // renames a new file into place) is opened again under its name.
     for (int attempt = 0; attempt < 3; ++attempt) {

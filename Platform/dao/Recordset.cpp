@@ -623,7 +623,8 @@ bool RecordsetImpl::seek(QAnyStringView comparison, const rt::Variant& key1, con
     return seekCell(op, count, keys);
 }
 
-bool RecordsetImpl::seek(QAnyStringView comparison, QStringView key)
+// Inline in SeekText, with the trie walk: one call a seek.
+[[gnu::always_inline]] inline bool RecordsetImpl::seek(QAnyStringView comparison, QStringView key)
 {
     const int op = checkSeek(comparison, 1);
     const Affinity affinity = mColumns[mKeys[0].column].affinity;
@@ -765,7 +766,7 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
 namespace {
 
 // How many of the first n characters of a and b agree: four at a time while they do.
-inline std::size_t sharedLength(const char16_t* a, const char16_t* b, std::size_t n)
+[[gnu::always_inline]] inline std::size_t sharedLength(const char16_t* a, const char16_t* b, std::size_t n)
 {
     std::size_t d = 0;
     for (; d + 4 <= n; d += 4) {
@@ -801,7 +802,7 @@ const TrieEntry* RecordsetImpl::childAtOrAfter(const TrieEntry& parent, char16_t
                             [](const TrieEntry& e, char16_t v) { return e.unit < v; });
 }
 
-bool RecordsetImpl::seekPrefix(int op, QStringView key)
+[[gnu::always_inline]] inline bool RecordsetImpl::seekPrefix(int op, QStringView key)
 {
     using namespace internal;
     RowSet& set = *mSet;
@@ -868,7 +869,8 @@ bool RecordsetImpl::seekPrefix(int op, QStringView key)
     return result;
 }
 
-bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensitivity cs, bool& begins) const
+[[gnu::always_inline]] inline bool RecordsetImpl::stepRowBegins(int field, QStringView prefix, Qt::CaseSensitivity cs,
+                                                                 bool& begins) const
 {
     const std::size_t n = std::size_t(prefix.size());
     if (mStepRow < 0 || mStepRow != mPos || n != mStepDepth || mDeleted || mEditMode != dbEditNone)
@@ -1013,7 +1015,8 @@ QString RecordsetImpl::text(int field)
     return value(field).toString();
 }
 
-bool RecordsetImpl::startsWith(int field, QStringView prefix, Qt::CaseSensitivity cs)
+// Inline in Field::StartsWith: one call a prefix test.
+[[gnu::always_inline]] inline bool RecordsetImpl::startsWith(int field, QStringView prefix, Qt::CaseSensitivity cs)
 {
     checkOpen();
     checkField(field);

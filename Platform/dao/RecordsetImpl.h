@@ -181,7 +181,7 @@ private:
     }
     bool cacheFresh(unsigned external) const;
     void remember(unsigned external);
-    void ensureRows()
+    [[gnu::always_inline]] void ensureRows()
     {
         if (isTable() && (!fresh() || !mPendingAdds.empty())) refreshRows();
     }
