@@ -195,11 +195,9 @@ void bindVariant(sqlite3_stmt* statement, int index, const rt::Variant& value)
     case T::String:
         bindText(statement, index, value.toString());
         break;
-    case T::Date: {
-        const QString s = dateText(value.toDate());
-        sqlite3_bind_text16(statement, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    case T::Date:
+        bindText(statement, index, dateText(value.toDate()));
         break;
-    }
     case T::Object:
         rt::raise(rt::errTypeMismatch, QStringLiteral("DAO.Field"),
                   QStringLiteral("An object cannot be stored in a field or passed as a parameter."));
