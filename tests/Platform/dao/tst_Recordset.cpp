@@ -710,6 +710,16 @@ void TestRecordset::valueTypes()
     QVERIFY(rs.Fields("PlayerName").Value().isEmpty());
     QCOMPARE(rs.Fields("PlayerName").Text(), QString());
     QCOMPARE(rs.Fields("Score").Value().type(), rt::Variant::Type::Long);
+    // Text beyond ASCII and a date are stored as written (the row is read back after Update).
+    const QList<std::pair<rt::Variant, QString>> texts{
+        {QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m \u201Cq\u201D"), QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m \u201Cq\u201D")},
+        {QDateTime(QDate(2026, 12, 16), QTime(5, 6, 7)), QStringLiteral("2026-12-16 05:06:07")}};
+    for (const auto& [value, stored] : texts) {
+        rs.Edit();
+        rs.Fields("PlayerName") = value;
+        rs.Update();
+        QCOMPARE(rs.Fields("PlayerName").Text(), stored);
+    }
     QCOMPARE(rs.Fields(3).Name(), QString("StartTime"));
     QCOMPARE(errorOf([&] { rs.Fields(5); }), int(dao::errItemNotFound));
 }
