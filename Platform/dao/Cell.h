@@ -62,6 +62,9 @@ inline char16_t codePointOrder(char16_t u)
 
 inline char16_t foldAscii(char16_t u) { return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u; }
 
+// A character as a text index orders it, folding ASCII case when it does.
+inline char16_t indexOrder(char16_t u, bool fold) { return codePointOrder(fold ? foldAscii(u) : u); }
+
 inline QStringView trimTrailingBlanks(QStringView s)
 {
     qsizetype n = s.size();
@@ -128,9 +131,8 @@ inline quint64 keyPrefix(const Cell& c, Collation collation)
     const bool text = c.type == Cell::Text;
     const QStringView s = text && collation == Collation::RTrim ? trimTrailingBlanks(c.s) : QStringView(c.s);
     for (qsizetype k = 0; k < 3; ++k) {
-        char16_t u = k < s.size() ? s[k].unicode() : 0;
-        if (text && collation == Collation::NoCase) u = foldAscii(u);
-        p |= quint64(codePointOrder(u)) << (32 - 16 * k);
+        const char16_t u = k < s.size() ? s[k].unicode() : 0;
+        p |= quint64(indexOrder(u, text && collation == Collation::NoCase)) << (32 - 16 * k);
     }
     return p;
 }

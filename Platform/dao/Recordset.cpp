@@ -48,7 +48,6 @@ const QString& recordsetSource()
     return s;
 }
 
-
 std::optional<Collation> collationOf(const QString& name)
 {
     if (name.compare(u"BINARY", Qt::CaseInsensitive) == 0) return Collation::Binary;
@@ -208,9 +207,7 @@ QString RecordsetImpl::describe() const
                                 : QStringLiteral("query \"%1\"").arg(mName);
 }
 
-
 // --- rows in memory -----------------------------------------------------------
-
 
 void RecordsetImpl::stamp()
 {
@@ -727,8 +724,7 @@ void RecordsetImpl::grow(int entry, std::size_t depth)
         }
         const QString& s = text(row);
         if (s.size() <= qsizetype(depth)) return -1;
-        const char16_t u = s[qsizetype(depth)].unicode();
-        return int(codePointOrder(fold ? foldAscii(u) : u));
+        return int(indexOrder(s[qsizetype(depth)].unicode(), fold));
     };
     const qsizetype hi = set.trie[std::size_t(entry)].hi;
     qsizetype r = set.trie[std::size_t(entry)].lo;
@@ -807,7 +803,6 @@ const TrieEntry* RecordsetImpl::childAtOrAfter(const TrieEntry& parent, char16_t
     using namespace internal;
     RowSet& set = *mSet;
     const bool fold = mKeys.front().collation == Collation::NoCase;
-    const auto unit = [fold](char16_t u) { return codePointOrder(fold ? foldAscii(u) : u); };
     if (mSteps.empty()) {
         if (set.trie.empty()) {
             // The text rows: after NULL and numbers, before blobs.
@@ -828,14 +823,14 @@ const TrieEntry* RecordsetImpl::childAtOrAfter(const TrieEntry& parent, char16_t
     const std::size_t shared = std::min(mStepDepth, n);
     // The same characters give the same steps; other ones may fold alike.
     std::size_t d = sharedLength(mStepChars.data(), k, shared);
-    for (; d < shared && mStepKey[d] == unit(k[d]); ++d) mStepChars[d] = k[d];
+    for (; d < shared && mStepKey[d] == indexOrder(k[d], fold); ++d) mStepChars[d] = k[d];
     if (mSteps.size() < n + 1) {
         mSteps.resize(n + 1);
         mStepKey.resize(n);
         mStepChars.resize(n);
     }
     for (; d < n; ++d) {
-        const char16_t u = unit(k[d]);
+        const char16_t u = indexOrder(k[d], fold);
         const Step within = mSteps[d];
         Step next{-1, within.lo};
         if (within.entry >= 0) {
@@ -889,7 +884,7 @@ const TrieEntry* RecordsetImpl::childAtOrAfter(const TrieEntry& parent, char16_t
     }
     for (qsizetype k = 0; k < prefix.size(); ++k) {
         const char16_t u = prefix[k].unicode();
-        if (u >= 0x80 || mStepKey[std::size_t(k)] != (collation == Collation::NoCase ? internal::foldAscii(u) : u))
+        if (u >= 0x80 || mStepKey[std::size_t(k)] != internal::indexOrder(u, collation == Collation::NoCase))
             return false;
     }
     begins = mStepRowBegins;
@@ -976,7 +971,6 @@ int32_t RecordsetImpl::recordCount()
 }
 
 // --- fields -----------------------------------------------------------------------
-
 
 int RecordsetImpl::fieldIndex(QAnyStringView name) const
 {
