@@ -17,6 +17,9 @@ class QMouseEvent;
 
 namespace forms {
 
+// A screen frame at 60 Hz, in milliseconds: repaints closer together show nothing more.
+inline constexpr int kFrameMs = 16;
+
 // Error numbers of the windowing toolkit that callers rely on.
 inline constexpr int errNoSuchControlArrayElement = 340;
 inline constexpr int errInvalidPropertyValue = 380;

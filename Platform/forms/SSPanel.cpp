@@ -9,13 +9,6 @@
 
 namespace forms {
 
-namespace {
-
-// A screen frame at 60 Hz, in milliseconds.
-constexpr int kFrameMs = 16;
-
-} // namespace
-
 SSPanel::SSPanel(QWidget* container, const QString& name, int index)
     : Control(container, name, index), mFloodColor(vbBlue)
 {

@@ -15,7 +15,6 @@
 namespace {
 
 const int32_t kDuplicateKey = 3022;
-const qint64 kFrameMilliseconds = 16;
 // 100 times the cap still fits a signed 32-bit number (the verse placement's budget).
 constexpr int32_t kTreeSizeCap = 21474836;
 
@@ -180,7 +179,7 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
             for (int16_t y = 1; y <= 10; y = int16_t(y + s)) {
                 frmGrid->pnlStatus->setFloodPercent((x - 1) * 10 + y);
                 Find(x, y);
-                if (!sinceShown.isValid() || sinceShown.elapsed() >= kFrameMilliseconds) {
+                if (!sinceShown.isValid() || sinceShown.elapsed() >= forms::kFrameMs) {
                     showCount();
                     sinceShown.start();
                 }
