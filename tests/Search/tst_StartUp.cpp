@@ -117,6 +117,18 @@ void startChild(QProcess& child, const QString& variable, const QString& value)
     child.start(QCoreApplication::applicationFilePath(), QStringList());
 }
 
+// The holder child on `database`, once it holds the file.
+void startHolder(QProcess& holder, const QString& database, const QString& mode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SEARCH_HOLD_DB", database);
+    env.insert("SEARCH_HOLD_MODE", mode);
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+}
+
 QByteArray bytesOf(const QString& file)
 {
     QFile f(file);
@@ -522,13 +534,7 @@ void TestStartUp::databaseInUse()
     const QByteArray backupBytes = bytesOf(mFolder->backup());
     rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SEARCH_HOLD_DB", database);
-    env.insert("SEARCH_HOLD_MODE", mode);
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    startHolder(holder, database, mode);
     if (damaged) writeBytes(database, withDamagedPage(database));
     const QByteArray held = bytesOf(database);
     const QByteArray log = bytesOf(database + "-wal");
@@ -577,14 +583,7 @@ void TestStartUp::leftoversRemoved()
                                 mFolder->path("Bibles.mdb.Xa7Qz"), mFolder->path("Notes.txt")};
     for (const QString& file : leftovers + others) writeBytes(file, bytesOf(mFolder->database()));
     QProcess holder;
-    if (held) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SEARCH_HOLD_DB", mFolder->database());
-        env.insert("SEARCH_HOLD_MODE", "open");
-        holder.setProcessEnvironment(env);
-        holder.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(holder.waitForReadyRead(10000));
-    }
+    if (held) startHolder(holder, mFolder->database(), "open");
     rt::MsgBoxAnswerer answerer;
     {
         RunningProgram program;
