@@ -740,15 +740,19 @@ void TestFrmVerses::changedByAnotherUser_data()
     QTest::addColumn<QString>("action");    // "save" or "delete" of the verse shown
     QTest::addColumn<QStringList>("verses"); // stored afterwards: the other user's
     QTest::addColumn<QStringList>("shown");  // by the editor afterwards
-    QTest::addColumn<bool>("gone");
+    QTest::addColumn<bool>("idFree"); // the verse was deleted, and its row id is no verse's now
+    QTest::addColumn<bool>("olderFile"); // Verses without VerseID, whose row ids are given again
     const QString editIt = QString("UPDATE Verses SET Verse = '%1' WHERE VerseName = 'Romans 10:17';").arg(edited);
     for (const QString& action : {QString("save"), QString("delete")}) {
         QTest::addRow("edited, then %s", qPrintable(action))
-            << editIt << action << rows(afterEdit) << afterEdit[1] << false;
+            << editIt << action << rows(afterEdit) << afterEdit[1] << false << false;
         QTest::addRow("deleted, then %s", qPrintable(action))
-            << deleteIt << action << rows(afterDelete) << kVerses[2] << true;
+            << deleteIt << action << rows(afterDelete) << kVerses[2] << true << false;
         QTest::addRow("deleted and another added, then %s", qPrintable(action))
-            << deleteIt + addIt << action << rows(afterReplace) << kVerses[2] << true;
+            << deleteIt + addIt << action << rows(afterReplace) << kVerses[2] << true << false;
+        // The new verse takes the deleted one's row id: it is not overwritten, and is shown in its place.
+        QTest::addRow("deleted and another added, then %s, in an older file", qPrintable(action))
+            << deleteIt + addIt << action << rows(afterReplace) << added << false << true;
     }
 }
 
@@ -758,7 +762,14 @@ void TestFrmVerses::changedByAnotherUser()
     QFETCH(QString, action);
     QFETCH(QStringList, verses);
     QFETCH(QStringList, shown);
-    QFETCH(bool, gone);
+    QFETCH(bool, idFree);
+    QFETCH(bool, olderFile);
+    if (olderFile)
+        ProgramFolder::execute(mFolder->database(),
+                               "BEGIN; CREATE TABLE Older (Category TEXT COLLATE NOCASE, VerseName TEXT COLLATE NOCASE, "
+                               "Verse TEXT COLLATE NOCASE); INSERT INTO Older SELECT Category, VerseName, Verse FROM "
+                               "Verses ORDER BY rowid; DROP TABLE Verses; ALTER TABLE Older RENAME TO Verses; "
+                               "CREATE INDEX \"Verses.CategoryName\" ON Verses (Category, VerseName); COMMIT;");
     const QString rowid = mFolder->query("SELECT rowid FROM Verses WHERE VerseName = 'Romans 10:17'").value(0);
     QStringList after;
     bool stillOpen = false;
@@ -782,7 +793,7 @@ void TestFrmVerses::changedByAnotherUser()
     QCOMPARE(after, shown);
     QVERIFY(stillOpen);
     // The deleted verse's row id was not given to the verse added after it.
-    if (gone) QCOMPARE(mFolder->query("SELECT count(*) FROM Verses WHERE rowid = " + rowid), QStringList{"0"});
+    if (idFree) QCOMPARE(mFolder->query("SELECT count(*) FROM Verses WHERE rowid = " + rowid), QStringList{"0"});
     const std::vector<rt::MsgBoxRecord>& boxes = mAnswerer->log();
     QCOMPARE(int(boxes.size()), action == "delete" ? 2 : 1);
     const rt::MsgBoxRecord& box = boxes.back();
