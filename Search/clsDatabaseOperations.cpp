@@ -1,6 +1,7 @@
 #include "clsDatabaseOperations.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include "DBEngine.h"
 #include "DaoErrors.h"
@@ -69,4 +70,31 @@ void clsDatabaseOperations::DatabaseCompact(const QString& ProgramName, const QS
                          {QStringLiteral("NewDate"), NewDate},
                          {QStringLiteral("DateString"), DateString}});
     }
+}
+
+void RemoveDatabaseLeftovers(const QString& Original, const QString& Backup)
+{
+    if (dao::FileInUse(Original)) return;
+    for (const QString& leftover : rt::copyLeftovers(Original) + rt::copyLeftovers(Backup))
+        rt::Kill(leftover);
+    dao::DeleteDatabaseFile(Backup + QStringLiteral(".new"));
+}
+
+QString KeepDamagedDatabase(const QString& Original)
+{
+    const QString base = Original + QStringLiteral(".damaged");
+    QString aside = base;
+    const auto taken = [](const QString& name) {
+        return QFileInfo::exists(rt::localPath(name)) || QFileInfo::exists(rt::localPath(name + QStringLiteral("-wal")));
+    };
+    for (int n = 2; taken(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
+    // The logs first: a file without its log is still the file as it was
+    // last folded, while a log beside the wrong file would be read into it.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString log = Original + QLatin1String(suffix);
+        if (rt::fileExists(log)) rt::replaceFile(log, aside + QLatin1String(suffix));
+    }
+    rt::replaceFile(Original, aside);
+    dao::DeleteDatabaseFile(Original); // the shared-memory file, which belongs to no file now
+    return aside;
 }

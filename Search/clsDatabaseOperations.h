@@ -40,3 +40,17 @@ const QStringList& DatabaseTables();
 // Opens the program's database once it is known to be sound and to be this
 // program's (DatabaseTables); raises 3049 otherwise, before anything is written.
 dao::Database OpenProgramDatabase(const QString& path);
+
+// Deletes what a start killed while it compacted or restored the database
+// left beside it: the copies the file helpers write before their rename
+// (Bibles.mdb.XXXXXX) and the compaction's unfinished backup. Nothing is
+// deleted while another process has the database open (a compaction of
+// another copy of the program may be writing them). Raises as the file
+// helpers do.
+void RemoveDatabaseLeftovers(const QString& Original, const QString& Backup);
+
+// Moves the damaged database `Original` (with its logs, which may hold the
+// player's latest changes) aside, under a name beside it that no other file
+// has ("Bibles.mdb.damaged", then "Bibles.mdb.damaged-2", ...), and returns
+// that name. Raises as the file helpers do; nothing is moved then.
+QString KeepDamagedDatabase(const QString& Original);

@@ -1,5 +1,6 @@
 #include "clsVerses.h"
 
+#include "DaoErrors.h"
 #include "Forms.h"
 #include "MsgBox.h"
 #include "Text.h"
@@ -97,6 +98,17 @@ void clsVerses::Delete()
         // Filled or not, a new verse is dropped, never stored.
         CancelAddition();
         ShowCurrent();
+        return;
+    }
+    // Checked as late as can be; the delete itself refuses a row changed since.
+    QString shownName;
+    bool changedElsewhere = false;
+    resumeNext([&] {
+        shownName = mDataRecordSet.Fields("VerseName").Value().toString();
+        changedElsewhere = mDataRecordSet.ChangedSinceRead();
+    });
+    if (changedElsewhere) {
+        ShowChangedByAnotherUser(shownName, true);
         return;
     }
     resumeNext([&] { mDataRecordSet.Delete(); });
@@ -266,6 +278,9 @@ bool clsVerses::UpdateOrCancel()
                 w.txtText->setText(w.txtText->Text().left(kVerseLength));
             text = rt::trimBlanks(w.txtText->Text());
         });
+        QString shownName;
+        if (!mbAdding)
+            resumeNext([&] { shownName = rs.Fields("VerseName").Value().toString(); });
         try {
             // By the flag, not the recordset's mode: a new verse whose AddNew
             // failed must never be written over the verse that was shown.
@@ -276,6 +291,10 @@ bool clsVerses::UpdateOrCancel()
             rs.Fields("Verse") = text;
             rs.Update();
         } catch (const rt::Error& e) {
+            if (e.Number == dao::errWriteConflict) {
+                ShowChangedByAnotherUser(shownName, false);
+                return false;
+            }
             // The verse is not lost without a word: it stays in the boxes,
             // and the next save tries it again (a new verse stays pending).
             resumeNext([&] {
@@ -320,4 +339,36 @@ void clsVerses::ShowCurrent()
     mbDataChanged = false;
     Reposition();
     mbAdding = false;
+}
+
+void clsVerses::ShowChangedByAnotherUser(const QString& VerseName, bool Deleting)
+{
+    dao::Recordset& rs = mDataRecordSet;
+    resumeNext([&] {
+        if (rs.EditMode() != dao::dbEditNone)
+            rs.CancelUpdate();
+    });
+    // The rows are read again: a verse the other user deleted is gone, and
+    // the one after it is shown.
+    bool gone = false;
+    try {
+        rs.Fields("VerseName").Value();
+    } catch (const rt::Error&) {
+        gone = true;
+    }
+    if (gone)
+        resumeNext([&] {
+            rs.MoveNext();
+            if (rs.EOF_())
+                rs.MoveLast();
+        });
+    CategoryDisplay(*mWindow.cboCategory);
+    mSomethingChanged = true;
+    ShowCurrent();
+    rt::MsgBox(QStringLiteral("The Scripture verse \"%1\" was changed by another user since it was shown here, so "
+                              "it was not %2.\r\n\r\n%3")
+                   .arg(VerseName, Deleting ? QStringLiteral("deleted") : QStringLiteral("saved"),
+                        gone ? QStringLiteral("The other user deleted it; the next verse is shown.")
+                             : QStringLiteral("It is shown now as it is stored.")),
+               rt::vbExclamation, QStringLiteral("Scripture Verse Changed"));
 }

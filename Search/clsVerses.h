@@ -63,6 +63,10 @@ private:
     void CancelAddition();
     // The end of every save or abandon: the recordset's current verse in the boxes.
     void ShowCurrent();
+    // A verse that another user changed or deleted since it was shown:
+    // this user's save or delete of it is not done, the verse is shown as
+    // it is stored now, and the player is told so.
+    void ShowChangedByAnotherUser(const QString& VerseName, bool Deleting);
 
     frmVerses& mWindow;
     dao::Recordset mDataRecordSet;

@@ -7,6 +7,7 @@
 #include "ContextIDs.h"
 #include "DesignPicture.h"
 #include "DBEngine.h"
+#include "DaoErrors.h"
 #include "Events.h"
 #include "Files.h"
 #include "GameClock.h"
@@ -569,6 +570,8 @@ void frmMain::Form_Load()
         gErrorLogFile = folder + QStringLiteral("/Wordglen.txt");
         if (rt::fileExists(gErrorLogFile) && rt::FileLen(gErrorLogFile) > 5000)
             rt::Kill(gErrorLogFile);
+        // Harmless if it fails: they are removed at a later start.
+        rt::resumeNext([&] { RemoveDatabaseLeftovers(Original, Backup); });
         DatabaseIndexCreate(Original);
         HelpInitialize(this);
         // No connection is open yet, as the compaction requires.
@@ -581,7 +584,29 @@ void frmMain::Form_Load()
     }
 
     BeforeOpen = true;
-    step(openDatabase);
+    int openError = 0;
+    step([&] {
+        try {
+            openDatabase();
+        } catch (const rt::Error& e) {
+            openError = e.Number;
+            throw;
+        }
+    });
+    // A file that another process holds (a long compaction of another copy)
+    // or has open is that process's: it is neither taken for damaged nor
+    // replaced under it.
+    if (AFormLoadErrorHasOccured && (openError == dao::errLocked || dao::FileInUse(Original))) {
+        rt::Beep();
+        rt::MsgBox(QStringList{QStringLiteral("The database is in use by another copy of the program:"),
+                               QStringLiteral("       ") + rt::nativePath(Original),
+                               QString(),
+                               QStringLiteral("Nothing was changed; try again when the other copy has finished.")}
+                       .join(kCrLf),
+                   rt::vbOKOnly | rt::vbExclamation, kDatabaseError);
+        exitPath();
+        return;
+    }
     if (AFormLoadErrorHasOccured) {
         rt::Beep();
         const QString question = QStringList{QStringLiteral("Unable to open database:"),
@@ -596,19 +621,42 @@ void frmMain::Form_Load()
                                      .join(kCrLf);
         const int answer = rt::MsgBox(question, rt::vbYesNo | rt::vbCritical, kDatabaseError);
         AFormLoadErrorHasOccured = false;
+        bool usableBackup = true;
+        QString kept;
         if (answer == rt::vbYes) {
-            if (rt::fileExists(Backup)) {
-                // The logs go with the file: left beside the backup's copy,
-                // a damaged run's log would be read into it.
-                step([&] { dao::DeleteDatabaseFile(Original); });
-                step([&] { dao::CopyDatabaseFile(Backup, Original); });
+            // Checked as the open checks the database, before anything is
+            // touched: an unusable backup never takes the damaged file's place.
+            usableBackup = dao::IsSoundDatabase(Backup, DatabaseTables());
+            if (usableBackup) {
+                step([&] {
+                    // The damaged file may still hold what the player stored:
+                    // it is kept, with its logs, never deleted.
+                    if (rt::fileExists(Original))
+                        kept = KeepDamagedDatabase(Original);
+                    else
+                        dao::DeleteDatabaseFile(Original); // logs of no file
+                    dao::CopyDatabaseFile(Backup, Original);
+                });
             } else {
                 AFormLoadErrorHasOccured = true;
             }
         }
+        if (!kept.isEmpty()) {
+            rt::MsgBox(QStringList{QStringLiteral("The damaged database was kept as:"),
+                                   QStringLiteral("       ") + rt::nativePath(kept),
+                                   QString(),
+                                   QStringLiteral("It may still hold your latest changes.")}
+                           .join(kCrLf),
+                       rt::vbOKOnly | rt::vbInformation, kDatabaseError);
+        }
         if (AFormLoadErrorHasOccured) {
             rt::Beep();
-            rt::MsgBox(QStringLiteral("Unable to restore database."), rt::vbOKOnly | rt::vbCritical, kDatabaseError);
+            QString text = QStringLiteral("Unable to restore database.");
+            if (!usableBackup)
+                text += kCrLf + kCrLf + QStringLiteral("There is no usable backup:") + kCrLf + QStringLiteral("       ") +
+                        rt::nativePath(Backup) + kCrLf + kCrLf +
+                        QStringLiteral("The database was left as it is.");
+            rt::MsgBox(text, rt::vbOKOnly | rt::vbCritical, kDatabaseError);
         }
         AFormLoadErrorHasOccured = false;
         step(openDatabase); // also after a No

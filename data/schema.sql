@@ -10,8 +10,8 @@
 -- its indexes per table ("Duplicates" on three tables), so an index
 -- (table T, name N) is stored under the physical name "T.N".
 --
--- Stored order is rowid order, so no table has an INTEGER PRIMARY KEY and
--- "PrimaryKey" is a unique index.
+-- Stored order is rowid order, so "PrimaryKey" is a unique index; the one
+-- INTEGER PRIMARY KEY (Verses) is the rowid itself.
 --
 -- The sections below are cut apart by their "-- section:" lines; in the
 -- translation sections {P} stands for the translation prefix.
@@ -23,10 +23,15 @@ CREATE TABLE Bibles (
     BibleAbbreviation TEXT COLLATE NOCASE
 );
 
+-- VerseID is the rowid, never given again once its verse is deleted
+-- (AUTOINCREMENT): another user's copy that still shows a deleted verse
+-- cannot take a new verse for it. Files made before it was added work
+-- without it.
 CREATE TABLE Verses (
     Category TEXT COLLATE NOCASE,
     VerseName TEXT COLLATE NOCASE,
-    Verse TEXT COLLATE NOCASE
+    Verse TEXT COLLATE NOCASE,
+    VerseID INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "Verses.CategoryName" ON Verses (Category, VerseName);
 

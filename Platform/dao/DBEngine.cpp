@@ -1,7 +1,11 @@
 #include "DBEngine.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Connection.h"
 #include "DaoErrors.h"
@@ -117,6 +121,61 @@ void CopyDatabaseFile(const QString& source, const QString& destination)
         detail::Connection::open(source, false)->close();
     deleteLogs(destination);
     rt::FileCopy(source, destination);
+}
+
+namespace {
+
+bool lockedByOther(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(rt::localPath(path)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0; // the whole file, SQLite's lock bytes beyond its end included
+    const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+} // namespace
+
+bool FileInUse(const QString& path)
+{
+    return lockedByOther(path) || lockedByOther(path + QStringLiteral("-shm"));
+}
+
+bool IsSoundDatabase(const QString& path, const QStringList& requiredTables)
+{
+    if (!rt::fileExists(path)) return false;
+    sqlite3* db = nullptr;
+    const QByteArray file = QFile::encodeName(QFileInfo(rt::localPath(path)).absoluteFilePath());
+    bool sound = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* s = nullptr;
+    if (sound && sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &s, nullptr) == SQLITE_OK) {
+        sound = sqlite3_step(s) == SQLITE_ROW &&
+                qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
+    } else {
+        sound = false;
+    }
+    sqlite3_finalize(s);
+    s = nullptr;
+    const char* tableSql = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
+    if (sound && sqlite3_prepare_v2(db, tableSql, -1, &s, nullptr) == SQLITE_OK) {
+        for (const QString& table : requiredTables) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sound = sqlite3_step(s) == SQLITE_ROW;
+            sqlite3_reset(s);
+            if (!sound) break;
+        }
+    } else {
+        sound = false;
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return sound;
 }
 
 void setFileStepObserver(FileStepObserver observer) { gObserver = std::move(observer); }

@@ -57,6 +57,19 @@ DAO_EXPORT void DeleteDatabaseFile(const QString& path);
 // cannot be folded into it.
 DAO_EXPORT void CopyDatabaseFile(const QString& source, const QString& destination);
 
+// True when another process has the database file open: it holds a lock on
+// the file or on its shared-memory file, as SQLite does while a connection
+// is open in write-ahead-log mode or during any transaction. Call it only
+// while this process has no connection to the file (closing the probe would
+// drop that connection's locks).
+DAO_EXPORT bool FileInUse(const QString& path);
+
+// True when the file is a sound database (SQLite's quick check) that holds
+// every table of `requiredTables`; read only, so nothing of the file (or of a
+// log beside it) changes. A missing, empty, foreign, truncated or damaged
+// file, and one another process holds locked, is not.
+DAO_EXPORT bool IsSoundDatabase(const QString& path, const QStringList& requiredTables);
+
 // Called with the name of each step of CompactDatabaseInPlace once it is
 // done: "locked", "backup written" (beside the backup), "backup in place" and
 // "database in place". Tests stop a program there to kill it; nothing is

@@ -27,6 +27,7 @@ enum ErrorNumber : int32_t {
     errTableNotFound = 3078,     // no such table
     errExtraStatement = 3142,    // text after the end of the statement
     errRecordDeleted = 3167,     // a field of the record just deleted
+    errWriteConflict = 3197,     // Update after Edit, or Delete, of a row another user changed or deleted since it was read
     errDatabaseExists = 3204,    // CreateDatabase or CompactDatabase onto an existing file
     errNotSupported = 3251,      // an operation the recordset type does not offer
     errLocked = 3260,            // the file is locked by another connection

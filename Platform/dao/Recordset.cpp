@@ -1050,6 +1050,75 @@ void RecordsetImpl::setValue(int field, const rt::Variant& value)
 
 // --- writes -----------------------------------------------------------------------
 
+namespace {
+
+// Outside a transaction, the file's write lock from a row's check to its
+// write, so that no other user's change comes between them; inside one, the
+// transaction's own snapshot does that.
+class WriteLock {
+public:
+    WriteLock(Connection& connection, const QString& what, bool needed = true) : mConnection(connection), mWhat(what)
+    {
+        if (!needed || !sqlite3_get_autocommit(mConnection.handle())) return;
+        if (sqlite3_exec(mConnection.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            mConnection.fail(mWhat, recordsetSource());
+        mHeld = true;
+    }
+    ~WriteLock()
+    {
+        if (mHeld && !sqlite3_get_autocommit(mConnection.handle()))
+            sqlite3_exec(mConnection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void commit()
+    {
+        if (!mHeld) return;
+        if (sqlite3_exec(mConnection.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            mConnection.fail(mWhat, recordsetSource());
+        mHeld = false;
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    Connection& mConnection;
+    const QString& mWhat;
+    bool mHeld = false;
+};
+
+bool sameCell(const Cell& a, const Cell& b)
+{
+    return a.type == b.type && a.i == b.i && (a.d == b.d || (a.d != a.d && b.d != b.d)) && a.s == b.s;
+}
+
+} // namespace
+
+bool RecordsetImpl::storedAsRead(const Row& read)
+{
+    const std::optional<Row> stored = reread(read.rowid);
+    return stored && std::equal(stored->cells.begin(), stored->cells.end(), read.cells.begin(), read.cells.end(),
+                                sameCell);
+}
+
+void RecordsetImpl::checkUnchanged(const Row& read, const QString& doing)
+{
+    if (storedAsRead(read)) return;
+    // Read again at the next use: the record shows what is stored now.
+    mLoaded = false;
+    rt::raise(errWriteConflict, recordsetSource(),
+              QStringLiteral("%1: the record was changed by another user since it was read, and is left as "
+                             "that user stored it.").arg(doing));
+}
+
+bool RecordsetImpl::changedSinceRead()
+{
+    checkOpen();
+    ensureRows();
+    if (mDeleted || mPos < 0 || mPos >= qsizetype(rows().size())) return false;
+    if (storedAsRead(current())) return false;
+    mLoaded = false;
+    return true;
+}
+
 void RecordsetImpl::addNew()
 {
     checkOpen();
@@ -1070,6 +1139,7 @@ void RecordsetImpl::edit()
     for (std::size_t i = 0; i < mColumns.size(); ++i) mBuffer.push_back(toVariant(row.cells[i], mColumns[i].kind));
     mDirty.assign(mColumns.size(), false);
     mEditRowid = row.rowid;
+    mEditRead = row;
     mEditMode = dbEditInProgress;
 }
 
@@ -1141,7 +1211,12 @@ void RecordsetImpl::update()
     for (std::size_t i = 0; i < mColumns.size(); ++i)
         if (mDirty[i]) bindVariant(s, p++, mBuffer[i]);
     if (!adding) sqlite3_bind_int64(s, p, mEditRowid);
-    mConnection->run(s, write.what, recordsetSource());
+    {
+        WriteLock lock(*mConnection, write.what, !adding);
+        if (!adding) checkUnchanged(mEditRead, write.what);
+        mConnection->run(s, write.what, recordsetSource());
+        lock.commit();
+    }
     const qint64 rowid = adding ? sqlite3_last_insert_rowid(mConnection->handle()) : mEditRowid;
     mEditMode = dbEditNone;
 
@@ -1180,7 +1255,12 @@ void RecordsetImpl::deleteCurrent()
         mDelete = mConnection->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(mTable)),
                                        what, recordsetSource());
     sqlite3_bind_int64(mDelete.get(), 1, rowid);
-    mConnection->run(mDelete.get(), what, recordsetSource());
+    {
+        WriteLock lock(*mConnection, what);
+        checkUnchanged(current(), what);
+        mConnection->run(mDelete.get(), what, recordsetSource());
+        lock.commit();
+    }
     // Anything beyond the one row (a trigger) is seen when the table is read again.
     if (isTable() && mVersion->value != before + 1) return;
     mDeletedRow = rows()[std::size_t(mPos)];
@@ -1262,6 +1342,7 @@ void Recordset::Update() { impl().update(); }
 void Recordset::CancelUpdate() { impl().cancelUpdate(); }
 void Recordset::Delete() { impl().deleteCurrent(); }
 int Recordset::EditMode() const { return impl().editMode(); }
+bool Recordset::ChangedSinceRead() { return impl().changedSinceRead(); }
 void Recordset::Close() { impl().release(); }
 
 } // namespace dao

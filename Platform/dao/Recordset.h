@@ -32,6 +32,11 @@
 //   edited one. A move, Seek, AddNew or Delete drops a pending edit, as in the
 //   original. After Delete there is no current record until the next move;
 //   MoveNext goes to the row that followed the deleted one.
+// - Update after Edit, and Delete, of a row that another connection (another
+//   user's copy of the program) changed or deleted since this recordset read
+//   it raise 3197 and write nothing: the other user's row is never
+//   overwritten. The rows are then read again at their next use, so the
+//   current record shows the row as stored now (or is gone, as after Delete).
 // - Values: NULL is Empty; integers are Integer (16-bit) in SMALLINT columns,
 //   Boolean in BOOLEAN/BIT/YESNO columns, otherwise Long (Double beyond 32
 //   bits); reals Double; text String. Empty writes NULL, a Boolean 1 or 0, a
@@ -124,6 +129,10 @@ public:
     void CancelUpdate();
     void Delete();
     int EditMode() const; // an EditModeEnum value
+    // True when the current record is stored differently now, or no longer,
+    // than when this recordset read it (another connection changed it); the
+    // rows are then read again at their next use. False without a current record.
+    bool ChangedSinceRead();
 
     void Close();
 

@@ -153,6 +153,7 @@ public:
     void cancelUpdate();
     void deleteCurrent();
     int editMode() const;
+    bool changedSinceRead();
 
 private:
     explicit RecordsetImpl(std::shared_ptr<Connection> connection);
@@ -218,6 +219,9 @@ private:
     void placeRow(Row row, bool replacing);
     void stamp();
     std::optional<Row> reread(qint64 rowid);
+    // Another connection's change to a row since this recordset read it.
+    bool storedAsRead(const Row& read);
+    void checkUnchanged(const Row& read, const QString& doing);
     struct Write;
     Write& writeStatement(bool adding);
     [[noreturn]] void raiseNoCurrent() const;
@@ -237,6 +241,7 @@ private:
 
     int mEditMode = 0;
     qint64 mEditRowid = 0;
+    Row mEditRead; // the edited row as read, to tell another user's change
     std::vector<rt::Variant> mBuffer;
     std::vector<bool> mDirty;
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <bitset>
 #include <cerrno>
 #include <dirent.h>
@@ -133,6 +134,20 @@ int64_t FileLen(const QString& path)
 void FileCopy(const QString& source, const QString& destination)
 {
     saveAll(destination, readAll(source));
+}
+
+QStringList copyLeftovers(const QString& destination)
+{
+    const QFileInfo target(localPath(destination));
+    QStringList found;
+    for (const QString& name : listFiles(target.absolutePath(), target.fileName() + QStringLiteral(".??????"))) {
+        // Letter case counts here: only the names the copy itself makes.
+        if (!name.startsWith(target.fileName())) continue;
+        const QStringView suffix = QStringView(name).sliced(target.fileName().size() + 1);
+        if (std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
+            found.append(target.absolutePath() + u'/' + name);
+    }
+    return found;
 }
 
 void Kill(const QString& path)

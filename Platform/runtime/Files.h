@@ -32,6 +32,10 @@ RUNTIME_EXPORT int64_t FileLen(const QString& path);
 // destination and then renamed into place, so a failed copy (a full disk)
 // never leaves a half-written destination behind.
 RUNTIME_EXPORT void FileCopy(const QString& source, const QString& destination);
+// The copies that FileCopy writes beside `destination` (its name, "." and
+// six letters or digits) and that a program killed before the rename leaves
+// behind; full paths.
+RUNTIME_EXPORT QStringList copyLeftovers(const QString& destination);
 
 // Deletes a file.
 RUNTIME_EXPORT void Kill(const QString& path);

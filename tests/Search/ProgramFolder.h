@@ -94,6 +94,9 @@ public:
     void reset(NivTable niv = NivTable::None)
     {
         for (const QString& file : {database(), backup(), log()}) QFile::remove(file);
+        // Damaged files kept aside, copies left by a killed run.
+        for (const QString& name : QDir(mDir.path()).entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
+            QFile::remove(path(name));
         rt::DeleteSetting("Wordglen");
         rt::SaveSetting("Wordglen", "OptionDefaults", "ComputerSpeed", "131000");
         writeDatabase(database(), niv);

@@ -30,7 +30,7 @@ const QString kCategory = QStringLiteral("Beatitudes");
 
 QString versesSql()
 {
-    return QStringLiteral("INSERT INTO Verses VALUES ('%1', 'Matthew 5:6', '%2'), "
+    return QStringLiteral("INSERT INTO Verses (Category, VerseName, Verse) VALUES ('%1', 'Matthew 5:6', '%2'), "
                           "('Psalms', 'Psalm 23:1', 'The LORD is my shepherd; I shall not want.');")
         .arg(kCategory, kVerse);
 }

@@ -1,7 +1,8 @@
 // The program's start-up and shut-down: a second instance, the log trim, the
 // one-time indexing, the restore dialogue with its retries, damaged database
-// files and a killed run's log, settings that do not convert, a database
-// that cannot be written, and the close box.
+// files and a killed run's log, a backup that cannot be used, a database
+// another process holds, copies a killed run left, settings that do not
+// convert, a database that cannot be written, and the close box.
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -47,6 +48,25 @@ int lockHolderMain()
     char line[16];
     while (std::fgets(line, sizeof line, stdin)) {
     }
+    return 0;
+}
+
+// Another process that holds the database: "exclusive" as a compaction does,
+// "open" as another running copy does. It says "held", then holds the file
+// until its input ends.
+int holderMain(const QByteArray& database, const QByteArray& mode)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(database.constData(), &db) != SQLITE_OK) return 2;
+    const char* sql = mode == "exclusive" ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"
+                                          : "PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_schema;";
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return 3;
+    std::printf("held\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    sqlite3_close(db);
     return 0;
 }
 
@@ -97,10 +117,45 @@ void startChild(QProcess& child, const QString& variable, const QString& value)
     child.start(QCoreApplication::applicationFilePath(), QStringList());
 }
 
+// The holder child on `database`, once it holds the file.
+void startHolder(QProcess& holder, const QString& database, const QString& mode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SEARCH_HOLD_DB", database);
+    env.insert("SEARCH_HOLD_MODE", mode);
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+}
+
 QByteArray bytesOf(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The file with one page of the word table KJV overwritten: SQLite's quick
+// check fails, while the verses and the high scores still read.
+QByteArray withDamagedPage(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'KJV'", -1, &s, nullptr);
+    const int root = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    QByteArray bytes = bytesOf(file);
+    if (root > 0) bytes.replace(4096 * (root - 1), 4096, QByteArray(4096, '\x5a'));
+    return bytes;
 }
 
 } // namespace
@@ -120,6 +175,12 @@ private slots:
     void restoreDialogue();
     void damagedDatabase_data();
     void damagedDatabase();
+    void unusableBackup_data();
+    void unusableBackup();
+    void databaseInUse_data();
+    void databaseInUse();
+    void leftoversRemoved_data();
+    void leftoversRemoved();
     void badSettings_data();
     void badSettings();
     void unwritableDatabase_data();
@@ -230,15 +291,17 @@ void TestStartUp::restoreDialogue_data()
     QTest::addColumn<QStringList>("texts");
 
     const QString restoreFailed = "Unable to restore database.";
+    const QString noBackup = restoreFailed + "\r\n\r\nThere is no usable backup:\r\n       " + mFolder->backup() +
+                             "\r\n\r\nThe database was left as it is.";
     QTest::newRow("missing, backup, Yes")
         << QByteArray("missing") << true << int(rt::vbYes) << true << QStringList{"Praise God!"}
         << QStringList{"Another attempt to open the database was successful!"};
     QTest::newRow("unreadable, no backup, Yes")
         << QByteArray("not a database at all") << false << int(rt::vbYes) << false
-        << QStringList{"Database Error", "Database Error", kSupportTitle} << QStringList{restoreFailed, kSecondAttempt, ""};
+        << QStringList{"Database Error", "Database Error", kSupportTitle} << QStringList{noBackup, kSecondAttempt, ""};
     QTest::newRow("missing, no backup, Yes")
         << QByteArray("missing") << false << int(rt::vbYes) << false
-        << QStringList{"Database Error", "Database Error", kSupportTitle} << QStringList{restoreFailed, kSecondAttempt, ""};
+        << QStringList{"Database Error", "Database Error", kSupportTitle} << QStringList{noBackup, kSecondAttempt, ""};
     QTest::newRow("unreadable, backup, No")
         << QByteArray("not a database at all") << true << int(rt::vbNo) << false
         << QStringList{"Database Error", kSupportTitle} << QStringList{kSecondAttempt, ""};
@@ -368,21 +431,173 @@ void TestStartUp::damagedDatabase()
     QVERIFY(!boxes.empty());
     QCOMPARE(boxes[0].text, kRestoreQuestion.arg(database));
     if (backup) {
-        QCOMPARE(int(boxes.size()), 2);
-        QCOMPARE(boxes[1].title, QString("Praise God!"));
+        // The bad file was kept aside, and the player told where.
+        const QString kept = database + ".damaged";
+        QCOMPARE(bytesOf(kept), bytes);
+        QCOMPARE(int(boxes.size()), 3);
+        QCOMPARE(boxes[1].text, "The damaged database was kept as:\r\n       " + kept +
+                                    "\r\n\r\nIt may still hold your latest changes.");
+        QCOMPARE(boxes[2].title, QString("Praise God!"));
         // Exactly the backup, whole: no row of the killed run's log came back into it.
         QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
         QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), rows);
         QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
     } else {
         QCOMPARE(int(boxes.size()), 4);
-        QCOMPARE(boxes[1].text, QString("Unable to restore database."));
+        QVERIFY(boxes[1].text.startsWith("Unable to restore database.\r\n\r\nThere is no usable backup:"));
         QCOMPARE(boxes[2].text, kSecondAttempt);
+        // The bad file is left as it was.
+        QCOMPARE(bytesOf(database), bytes);
         QCOMPARE(boxes[3].title, kSupportTitle);
         QVERIFY(mFolder->logText().contains(database.toUtf8()));
         // No backup was made from the bad file.
         QVERIFY(!QFile::exists(mFolder->backup()));
     }
+}
+
+void TestStartUp::unusableBackup_data()
+{
+    QTest::addColumn<QString>("backup");
+    for (const char* kind : {"empty", "random", "truncated", "damaged page", "foreign", "sound"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void TestStartUp::unusableBackup()
+{
+    QFETCH(QString, backup);
+    const QString database = mFolder->database();
+    ProgramFolder::execute(database, "INSERT INTO Verses (Category, VerseName, Verse) "
+                                     "VALUES ('Mine', 'Micah 6:8', 'Do justly, love mercy, walk humbly.');");
+    const QByteArray sound = bytesOf(database);
+    QByteArray backupBytes;
+    if (backup == "random") {
+        for (int i = 0; i < 64 * 1024; ++i) backupBytes += char((i * 7919 + i / 13) & 0xff);
+    } else if (backup == "truncated") {
+        backupBytes = sound.left(sound.size() / 2);
+    } else if (backup == "damaged page") {
+        backupBytes = withDamagedPage(database);
+    } else if (backup == "foreign") {
+        const QString other = mFolder->path("other.db");
+        QFile::remove(other);
+        ProgramFolder::execute(other, "CREATE TABLE Notes (Text TEXT);");
+        backupBytes = bytesOf(other);
+    } else if (backup == "sound") {
+        backupBytes = sound;
+    }
+    writeBytes(mFolder->backup(), backupBytes);
+    // The player's database: its verse still reads, its quick check fails.
+    const QByteArray damaged = withDamagedPage(database);
+    writeBytes(database, damaged);
+    QCOMPARE(mFolder->query("SELECT VerseName FROM Verses WHERE Category = 'Mine'"), QStringList{"Micah 6:8"});
+
+    // Every box answered with its default button: Yes to the restore.
+    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
+        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
+    });
+    {
+        RunningProgram program;
+        QCOMPARE(program->isLoaded(), backup == "sound");
+    }
+    const std::vector<rt::MsgBoxRecord>& boxes = answerer.log();
+    QVERIFY(boxes.size() >= 2);
+    QCOMPARE(boxes[0].text, kRestoreQuestion.arg(database));
+    if (backup == "sound") {
+        // The damaged file is kept beside the restored one, and the player told so.
+        QCOMPARE(bytesOf(database + ".damaged"), damaged);
+        QVERIFY(boxes[1].text.startsWith("The damaged database was kept as:\r\n       " + database + ".damaged"));
+        QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
+    } else {
+        // Nothing was touched: the player's file is where it was, as it was.
+        QCOMPARE(bytesOf(database), damaged);
+        QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
+        QVERIFY(!QFile::exists(database + ".damaged"));
+        QCOMPARE(boxes[1].text, "Unable to restore database.\r\n\r\nThere is no usable backup:\r\n       " +
+                                    mFolder->backup() + "\r\n\r\nThe database was left as it is.");
+        QCOMPARE(boxes[2].text, kSecondAttempt);
+    }
+}
+
+void TestStartUp::databaseInUse_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("held by another copy's compaction") << "exclusive" << false;
+    QTest::newRow("open in another copy, and damaged") << "open" << true;
+}
+
+void TestStartUp::databaseInUse()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, damaged);
+    const QString database = mFolder->database();
+    QVERIFY(QFile::copy(database, mFolder->backup()));
+    const QByteArray backupBytes = bytesOf(mFolder->backup());
+    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
+    QProcess holder;
+    startHolder(holder, database, mode);
+    if (damaged) writeBytes(database, withDamagedPage(database));
+    const QByteArray held = bytesOf(database);
+    const QByteArray log = bytesOf(database + "-wal");
+
+    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
+        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
+    });
+    bool loaded = true;
+    {
+        RunningProgram program;
+        loaded = program->isLoaded();
+    }
+    // Nothing of the other process's files was deleted or replaced.
+    QCOMPARE(bytesOf(database), held);
+    QCOMPARE(bytesOf(database + "-wal"), log);
+    QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
+    QVERIFY(!QFile::exists(database + ".damaged"));
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+
+    QVERIFY(!loaded);
+    const std::vector<rt::MsgBoxRecord>& boxes = answerer.log();
+    QCOMPARE(int(boxes.size()), 1); // no restore offered
+    QCOMPARE(boxes[0].title, QString("Database Error"));
+    QCOMPARE(boxes[0].buttons, int(rt::vbOKOnly));
+    QCOMPARE(boxes[0].text, "The database is in use by another copy of the program:\r\n       " + database +
+                                "\r\n\r\nNothing was changed; try again when the other copy has finished.");
+}
+
+void TestStartUp::leftoversRemoved_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the database free") << false;
+    QTest::newRow("the database open in another copy") << true;
+}
+
+void TestStartUp::leftoversRemoved()
+{
+    QFETCH(bool, held);
+    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
+    // What a start killed between the copy's link and its rename leaves, and
+    // a compaction killed while it wrote the backup.
+    const QStringList leftovers = {mFolder->path("Bibles.mdb.Xa7Qz2"), mFolder->path("Compacted.bak.new")};
+    // Files the program did not make that way.
+    const QStringList others = {mFolder->path("Bibles.mdb.damaged"), mFolder->path("Bibles.mdb.mine-1"),
+                                mFolder->path("Bibles.mdb.Xa7Qz"), mFolder->path("Notes.txt")};
+    for (const QString& file : leftovers + others) writeBytes(file, bytesOf(mFolder->database()));
+    QProcess holder;
+    if (held) startHolder(holder, mFolder->database(), "open");
+    rt::MsgBoxAnswerer answerer;
+    {
+        RunningProgram program;
+        QVERIFY(program->isLoaded());
+    }
+    if (held) {
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+    // While another copy has the file open, its compaction may be writing them.
+    for (const QString& file : leftovers) QCOMPARE(QFile::exists(file), held);
+    for (const QString& file : others) QVERIFY2(QFile::exists(file), qPrintable(file));
+    QFile::remove(mFolder->path("Notes.txt"));
+    QVERIFY(answerer.log().empty());
 }
 
 void TestStartUp::badSettings_data()
@@ -531,6 +746,8 @@ void TestStartUp::closeBox()
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain();
+    if (qEnvironmentVariableIsSet("SEARCH_HOLD_DB"))
+        return holderMain(qgetenv("SEARCH_HOLD_DB"), qgetenv("SEARCH_HOLD_MODE"));
     if (qEnvironmentVariableIsSet("SEARCH_KILLED_RUN_DB")) return killedRunMain(qEnvironmentVariable("SEARCH_KILLED_RUN_DB"));
     if (qEnvironmentVariableIsSet("SEARCH_READONLY_CHILD")) {
         QApplication app(argc, argv);

@@ -1,9 +1,11 @@
 // The verse editor, opened from the main window's Select Verses button over
 // a fixture collection of five verses: browsing, adding, editing, deleting,
 // the category lists, the categories handed to the engine, a save the
-// database refuses, the verses after a restart, help. With WORDGLEN_SHOTS
+// database refuses, a verse another user changed meanwhile, the verses after
+// a restart, help. With WORDGLEN_SHOTS
 // set (and a real display), the test "screenshots" writes a picture of each tab.
 #include <QGuiApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -42,7 +44,7 @@ QString versesSql()
 {
     QString sql;
     for (int i : {4, 2, 0, 3, 1})
-        sql += QString("INSERT INTO Verses VALUES (%1, %2, %3);")
+        sql += QString("INSERT INTO Verses (Category, VerseName, Verse) VALUES (%1, %2, %3);")
                    .arg(literal(kVerses[i][0]), literal(kVerses[i][1]), literal(kVerses[i][2]));
     return sql;
 }
@@ -108,6 +110,30 @@ void press(frmVerses& w, const QString& action)
     else QFAIL(qPrintable("no action " + action));
 }
 
+// Another user's copy of the program: a process of its own that writes the
+// table Verses (the statements of SEARCH_OTHER_USER_SQL) and ends.
+int otherUserMain()
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(qgetenv("SEARCH_OTHER_USER_DB").constData(), &db) != SQLITE_OK) return 2;
+    sqlite3_busy_timeout(db, 5000);
+    const int status = sqlite3_exec(db, qgetenv("SEARCH_OTHER_USER_SQL").constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return status == SQLITE_OK ? 0 : 1;
+}
+
+void otherUser(const QString& database, const QString& sql)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SEARCH_OTHER_USER_DB", database);
+    env.insert("SEARCH_OTHER_USER_SQL", sql);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+}
+
 void shot(const QString& name)
 {
     const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
@@ -151,6 +177,8 @@ private slots:
     void anyCharacters();
     void refusedSave_data();
     void refusedSave();
+    void changedByAnotherUser_data();
+    void changedByAnotherUser();
     void emptyCollection();
     void keptAfterRestart();
     void help();
@@ -692,6 +720,89 @@ void TestFrmVerses::refusedSave()
     QCOMPARE(stored(), rows(expected));
 }
 
+void TestFrmVerses::changedByAnotherUser_data()
+{
+    // The verse shown is the second one, Romans 10:17: the last one stored,
+    // whose row id a verse added after its deletion could take.
+    const QString deleteIt = "DELETE FROM Verses WHERE VerseName = 'Romans 10:17';";
+    const QString edited = "So then faith cometh by hearing.";
+    const QStringList added = {"Faith", "James 2:17", "Even so faith, if it hath not works, is dead."};
+    const QString addIt = QString("INSERT INTO Verses (Category, VerseName, Verse) VALUES ('%1', '%2', '%3');")
+                              .arg(added[0], added[1], added[2]);
+    QList<QStringList> afterEdit = kVerses;
+    afterEdit[1][2] = edited;
+    QList<QStringList> afterDelete = kVerses;
+    afterDelete.removeAt(1);
+    QList<QStringList> afterReplace = afterDelete;
+    afterReplace << added;
+
+    QTest::addColumn<QString>("other");     // what the other user does meanwhile
+    QTest::addColumn<QString>("action");    // "save" or "delete" of the verse shown
+    QTest::addColumn<QStringList>("verses"); // stored afterwards: the other user's
+    QTest::addColumn<QStringList>("shown");  // by the editor afterwards
+    QTest::addColumn<bool>("idFree"); // the verse was deleted, and its row id is no verse's now
+    QTest::addColumn<bool>("olderFile"); // Verses without VerseID, whose row ids are given again
+    const QString editIt = QString("UPDATE Verses SET Verse = '%1' WHERE VerseName = 'Romans 10:17';").arg(edited);
+    for (const QString& action : {QString("save"), QString("delete")}) {
+        QTest::addRow("edited, then %s", qPrintable(action))
+            << editIt << action << rows(afterEdit) << afterEdit[1] << false << false;
+        QTest::addRow("deleted, then %s", qPrintable(action))
+            << deleteIt << action << rows(afterDelete) << kVerses[2] << true << false;
+        QTest::addRow("deleted and another added, then %s", qPrintable(action))
+            << deleteIt + addIt << action << rows(afterReplace) << kVerses[2] << true << false;
+        // The new verse takes the deleted one's row id: it is not overwritten, and is shown in its place.
+        QTest::addRow("deleted and another added, then %s, in an older file", qPrintable(action))
+            << deleteIt + addIt << action << rows(afterReplace) << added << false << true;
+    }
+}
+
+void TestFrmVerses::changedByAnotherUser()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, action);
+    QFETCH(QStringList, verses);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, idFree);
+    QFETCH(bool, olderFile);
+    if (olderFile)
+        ProgramFolder::execute(mFolder->database(),
+                               "BEGIN; CREATE TABLE Older (Category TEXT COLLATE NOCASE, VerseName TEXT COLLATE NOCASE, "
+                               "Verse TEXT COLLATE NOCASE); INSERT INTO Older SELECT Category, VerseName, Verse FROM "
+                               "Verses ORDER BY rowid; DROP TABLE Verses; ALTER TABLE Older RENAME TO Verses; "
+                               "CREATE INDEX \"Verses.CategoryName\" ON Verses (Category, VerseName); COMMIT;");
+    const QString rowid = mFolder->query("SELECT rowid FROM Verses WHERE VerseName = 'Romans 10:17'").value(0);
+    QStringList after;
+    bool stillOpen = false;
+    mAnswers = {rt::vbYes};
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdNav(2)->setValue(true);
+        QCOMPARE(::shown(w), kVerses[1]);
+        otherUser(mFolder->database(), other);
+        if (action == "save") {
+            type(w.txtText, "My own words.");
+            w.cmdExit->setValue(true);
+        } else {
+            w.cmdDelete->setValue(true);
+        }
+        stillOpen = w.isLoaded();
+        after = ::shown(w);
+    });
+    // Nothing of the other user's was overwritten or deleted, and nothing of this one's was written.
+    QCOMPARE(stored(), verses);
+    QCOMPARE(after, shown);
+    QVERIFY(stillOpen);
+    // The deleted verse's row id was not given to the verse added after it.
+    if (idFree) QCOMPARE(mFolder->query("SELECT count(*) FROM Verses WHERE rowid = " + rowid), QStringList{"0"});
+    const std::vector<rt::MsgBoxRecord>& boxes = mAnswerer->log();
+    QCOMPARE(int(boxes.size()), action == "delete" ? 2 : 1);
+    const rt::MsgBoxRecord& box = boxes.back();
+    QCOMPARE(box.title, QString("Scripture Verse Changed"));
+    QVERIFY2(box.text.contains("changed by another user") && box.text.contains("\"Romans 10:17\""), qPrintable(box.text));
+    QVERIFY2(box.text.contains(action == "save" ? "not saved" : "not deleted"), qPrintable(box.text));
+    QCOMPARE(box.icon, int(rt::vbExclamation));
+}
+
 void TestFrmVerses::emptyCollection()
 {
     ProgramFolder::execute(mFolder->database(), "DELETE FROM Verses");
@@ -781,5 +892,11 @@ void TestFrmVerses::screenshots()
     });
 }
 
-QTEST_MAIN(TestFrmVerses)
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("SEARCH_OTHER_USER_DB")) return otherUserMain();
+    QApplication app(argc, argv);
+    TestFrmVerses test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_frmVerses.moc"

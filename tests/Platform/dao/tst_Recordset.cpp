@@ -35,6 +35,8 @@ private slots:
     void tableEditsKeepThePosition();
     void tableSeesChangesMadeElsewhere();
     void tableRowsSharedWhileUnchanged();
+    void rowChangedElsewhereIsNotWritten_data();
+    void rowChangedElsewhereIsNotWritten();
     void textSeeksAlongASearch_data();
     void textSeeksAlongASearch();
     void rowsAddedInARow();
@@ -412,6 +414,66 @@ void TestRecordset::tableSeesChangesMadeElsewhere()
     mDb.Execute("DELETE WordList.* FROM WordList");
     QVERIFY(!rs.Seek(">=", ""));
     QCOMPARE(rs.RecordCount(), 0);
+}
+
+void TestRecordset::rowChangedElsewhereIsNotWritten_data()
+{
+    QTest::addColumn<QString>("elsewhere"); // another connection's statements after the row "c" was read
+    QTest::addColumn<QString>("write");     // "edit" or "delete" of that row
+    QTest::addColumn<QStringList>("stored"); // afterwards, in stored order
+    QTest::addColumn<QString>("current");   // the current record afterwards, "" for deleted
+
+    for (const QString write : {"edit", "delete"}) {
+        const QStringList own = write == "edit" ? QStringList{"a", "b", "mine"} : QStringList{"a", "b"};
+        QTest::addRow("unchanged, %s", qPrintable(write)) << QString() << write << own << QString();
+        QTest::addRow("changed, %s", qPrintable(write))
+            << "UPDATE WordList SET Word = 'theirs' WHERE Word = 'c'" << write << QStringList{"a", "b", "theirs"}
+            << QString("theirs");
+        QTest::addRow("deleted, %s", qPrintable(write))
+            << "DELETE FROM WordList WHERE Word = 'c'" << write << QStringList{"a", "b"} << QString();
+        // The last row's id goes to the next row added.
+        QTest::addRow("deleted and its id taken, %s", qPrintable(write))
+            << "DELETE FROM WordList WHERE Word = 'c'; INSERT INTO WordList VALUES ('new')" << write
+            << QStringList{"a", "b", "new"} << QString("new");
+    }
+}
+
+void TestRecordset::rowChangedElsewhereIsNotWritten()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, write);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, current);
+    fixture::insertWords(mDb, "WordList", {"a", "b", "c"});
+    dao::Recordset rs = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    rs.MoveLast();
+    QCOMPARE(rs.Fields("Word").Value().toString(), QString("c"));
+    if (!elsewhere.isEmpty()) {
+        dao::Database second = dao::OpenDatabase(mDb.Name());
+        for (const QString& sql : elsewhere.split("; ")) second.Execute(sql);
+        second.Close();
+    }
+    const int32_t error = fixture::errorOf([&] {
+        if (write == "edit") {
+            rs.Edit();
+            rs.Fields("Word") = "mine";
+            rs.Update();
+        } else {
+            rs.Delete();
+        }
+    });
+    QCOMPARE(error, elsewhere.isEmpty() ? 0 : int32_t(dao::errWriteConflict));
+    QCOMPARE(fixture::column(mDb, "SELECT Word FROM WordList ORDER BY rowid"), stored);
+    if (!elsewhere.isEmpty()) {
+        // The record as stored now.
+        QCOMPARE(rs.EditMode(), int(write == "edit" ? dao::dbEditInProgress : dao::dbEditNone));
+        if (write == "edit") rs.CancelUpdate();
+        if (current.isEmpty())
+            QCOMPARE(fixture::errorOf([&] { rs.Fields("Word").Value(); }), int32_t(dao::errRecordDeleted));
+        else
+            QCOMPARE(rs.Fields("Word").Value().toString(), current);
+        QVERIFY(!rs.ChangedSinceRead());
+    }
 }
 
 void TestRecordset::tableRowsSharedWhileUnchanged()
