@@ -218,6 +218,10 @@ bool clsGrid::StoreFoundWords(const QString& table, const QString& index)
     // rollback undoes nothing of theirs.
     bool inTransaction = false;
     bool opened = false;
+    // Part of the build's exit steps.
+    const auto report = [this](const rt::Error& e) {
+        ReportError(e, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
+    };
     try {
         gDatabase.BeginTrans();
         inTransaction = true;
@@ -242,14 +246,14 @@ bool clsGrid::StoreFoundWords(const QString& table, const QString& index)
         gDatabase.CommitTrans();
         return true;
     } catch (const rt::Error& e) {
-        ReportError(e, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
+        report(e);
     }
     if (opened) rt::resumeNext([&] { mtbWordsFound.Close(); });
     if (inTransaction) {
         try {
             gDatabase.Rollback();
         } catch (const rt::Error& e) {
-            ReportError(e, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
+            report(e);
         }
     }
     return false;
