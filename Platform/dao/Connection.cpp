@@ -341,7 +341,9 @@ LentStatement Connection::kept(const QString& sql, const QString& what, const QS
     std::shared_ptr<KeptStatement> k = slot;
     if (!k || k->lent || k->epoch != mEpoch) {
         k = std::make_shared<KeptStatement>();
-        k->statement = changes ? prepareWatched(sql, what, source, k->changes) : prepare(sql, what, source);
+        // Watched whoever asks first: Execute may send a text that the layer
+        // keeps for itself ("ROLLBACK TO dao"), and must see what it changes.
+        k->statement = prepareWatched(sql, what, source, k->changes);
         k->epoch = mEpoch;
         // One lent out stays with its borrower; the new one is kept after it.
         if (!slot || !slot->lent) slot = k;

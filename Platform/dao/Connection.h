@@ -113,7 +113,7 @@ public:
 
     // As prepare, for statements run again and again: each is prepared once
     // and kept until anything but rows changes (the epoch); one still lent
-    // out is prepared anew.
+    // out is prepared anew. Every kept statement notes what it may change.
     LentStatement prepareKept(const QString& sql, const QString& what, const QString& source);
     // The same for Execute, noting what the statement may change: the
     // tables it writes rows of, or anything (a schema change, a transaction

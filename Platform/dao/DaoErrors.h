@@ -29,6 +29,7 @@ enum ErrorNumber : int32_t {
     errRecordDeleted = 3167,     // a field of the record just deleted
     errWriteConflict = 3197,     // Update after Edit, or Delete, of a row another user changed or deleted since it was read
     errDatabaseExists = 3204,    // CreateDatabase or CompactDatabase onto an existing file
+    errInvalidOperation = 3219,  // OpenRecordset of a statement that returns no records or writes
     errNotSupported = 3251,      // an operation the recordset type does not offer
     errLocked = 3260,            // the file is locked by another connection
     errItemNotFound = 3265,      // no such field

@@ -62,7 +62,8 @@ public:
     // `source` is a table name or a statement. `type` 0 (left out) opens a
     // table name as dbOpenTable and a statement as dbOpenDynaset. A table
     // name opened as a query set reads the whole table. Raises 3078 for
-    // dbOpenTable on a name that is no table.
+    // dbOpenTable on a name that is no table, 3219 for a statement that
+    // returns no records or changes the database (run those with Execute).
     Recordset OpenRecordset(const QString& source, int type = 0, const QList<rt::Variant>& parameters = {});
 
     // A transaction: the changes from BeginTrans on are kept by CommitTrans

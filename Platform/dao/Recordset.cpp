@@ -120,6 +120,13 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openQuery(std::shared_ptr<Connecti
 
     // The statement as given, for its errors; a dynaset then reads the rowids too when it can.
     Statement s = r->mConnection->prepare(native, what, recordsetSource());
+    // A recordset only reads: a statement run here would change tables
+    // behind what the layer keeps of them.
+    const bool noRecords = sqlite3_column_count(s.get()) == 0;
+    if (noRecords || !sqlite3_stmt_readonly(s.get()))
+        rt::raise(errInvalidOperation, recordsetSource(),
+                  QStringLiteral("Query \"%1\" cannot be opened as a recordset: it %2. Run it with Execute.")
+                      .arg(name, noRecords ? QStringLiteral("returns no records") : QStringLiteral("changes the database")));
     bool writable = false;
     RowSet& set = r->own();
     if (type == dbOpenDynaset) {
@@ -135,7 +142,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::openQuery(std::shared_ptr<Connecti
         }
     }
     Connection::bind(s.get(), parameters, what, recordsetSource());
-    r->readColumns(s.get(), writable ? 1 : 0);
+    r->mColumns = r->columnsOf(s.get(), writable ? 1 : 0);
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) set.rows.push_back(r->readRow(s.get(), writable));
     if (rc != SQLITE_DONE) r->mConnection->fail(what, recordsetSource(), s.get());
@@ -300,9 +307,9 @@ void RecordsetImpl::ensureRowsChecked()
     ensureRows();
 }
 
-void RecordsetImpl::readColumns(sqlite3_stmt* statement, int first)
+std::vector<Column> RecordsetImpl::columnsOf(sqlite3_stmt* statement, int first) const
 {
-    mColumns.clear();
+    std::vector<Column> columns;
     for (int i = first; i < sqlite3_column_count(statement); ++i) {
         Column c;
         c.name = QString::fromUtf8(sqlite3_column_name(statement, i));
@@ -310,8 +317,9 @@ void RecordsetImpl::readColumns(sqlite3_stmt* statement, int first)
         c.affinity = affinityOf(declared);
         c.kind = kindOf(declared);
         if (!mTable.isEmpty()) c.origin = QString::fromUtf8(sqlite3_column_origin_name(statement, i));
-        mColumns.push_back(std::move(c));
+        columns.push_back(std::move(c));
     }
+    return columns;
 }
 
 Row RecordsetImpl::readRow(sqlite3_stmt* statement, bool withRowid) const
@@ -339,16 +347,23 @@ void RecordsetImpl::load()
         mConnection->prepareKept(QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(mTable), what,
                                  recordsetSource());
     sqlite3_stmt* const s = statement.get();
-    if (!mColumnsRead) {
-        readColumns(s, 1);
-        mColumnsRead = true;
-    }
-    mPendingAdds.clear(); // read with the rest
+    // The fields are read after the first step: a statement prepared before
+    // another connection changed the table is prepared anew by it. Nothing
+    // of the recordset changes until the table and its index are read.
+    int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), s);
+    std::vector<Column> columns = columnsOf(s, 1);
+    std::vector<IndexKey> keys;
+    if (!mIndexName.isEmpty()) keys = keysOf(mIndexName, columns.size(), external);
     auto set = std::make_shared<RowSet>();
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) set->rows.push_back(readRow(s, true));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) set->rows.push_back(readRow(s, true));
     if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), s);
 
+    const bool reshaped = mRead && columns != mColumns;
+    if (reshaped) shapeChanged();
+    mColumns = std::move(columns);
+    mKeys = std::move(keys);
+    mPendingAdds.clear(); // read with the rest
     setRows(std::move(set));
     sortRows();
     stamp();
@@ -357,22 +372,37 @@ void RecordsetImpl::load()
     remember(external);
 
     // The current record stays current; one that has gone leaves the
-    // position just after the place it had.
+    // position just after the place it had, which rows of other fields
+    // cannot tell: then there is no current record.
     if (hadCurrent) {
         const auto it = std::find_if(rows().begin(), rows().end(),
                                      [&](const Row& r) { return r.rowid == previous.rowid; });
         if (it != rows().end()) {
             mPos = it - rows().begin();
+        } else if (reshaped) {
+            mPos = qsizetype(rows().size());
         } else {
             mDeleted = true;
             mDeletedRow = previous;
             mPos = upperBound(previous);
         }
+    } else if (mDeleted && reshaped) {
+        mDeleted = false;
+        mPos = qsizetype(rows().size());
     } else if (mDeleted) {
         mPos = upperBound(mDeletedRow);
     } else if (atEnd) {
         mPos = qsizetype(rows().size());
     }
+}
+
+void RecordsetImpl::shapeChanged()
+{
+    ++mShape;
+    mWrites.clear();
+    mReread = Statement();
+    mDelete = Statement();
+    mEditMode = dbEditNone;
 }
 
 bool RecordsetImpl::rowLess(const Row& a, const Row& b) const
@@ -493,7 +523,7 @@ QString RecordsetImpl::index() const
     return mIndexName;
 }
 
-std::vector<IndexKey> RecordsetImpl::readIndexKeys(const QString& name)
+std::vector<IndexKey> RecordsetImpl::readIndexKeys(const QString& name, std::size_t columns)
 {
     std::vector<IndexKey> keys;
     const QString what = QStringLiteral("Couldn't read the indexes of table \"%1\"").arg(mTable);
@@ -528,13 +558,27 @@ std::vector<IndexKey> RecordsetImpl::readIndexKeys(const QString& name)
     while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
         const int column = sqlite3_column_int(info.get(), 0);
         const auto collation = collationOf(columnText(info.get(), 2));
-        if (column < 0 || column >= fieldCount() || !collation)
+        if (column < 0 || std::size_t(column) >= columns || !collation)
             rt::raise(errNotSupported, recordsetSource(),
                       QStringLiteral("Index \"%1\" of table \"%2\" orders by an expression or a collation "
                                      "that a recordset cannot follow.").arg(name, mTable));
         keys.push_back({column, *collation, sqlite3_column_int(info.get(), 1) != 0});
     }
     if (rc != SQLITE_DONE) mConnection->fail(what, recordsetSource(), info.get());
+    return keys;
+}
+
+std::vector<IndexKey> RecordsetImpl::keysOf(const QString& name, std::size_t columns, unsigned external)
+{
+    std::shared_ptr<IndexKeys>& known = mVersion->indexes;
+    if (!known || known->epoch != mConnection->epoch() || known->external != external)
+        known = std::make_shared<IndexKeys>(IndexKeys{mConnection->epoch(), external, {}});
+    const auto it = std::find_if(known->byName.begin(), known->byName.end(), [&](const auto& entry) {
+        return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (it != known->byName.end()) return it->second;
+    std::vector<IndexKey> keys = readIndexKeys(name, columns);
+    known->byName.emplace_back(name, keys);
     return keys;
 }
 
@@ -545,26 +589,20 @@ void RecordsetImpl::setIndex(const QString& name)
         rt::raise(errNotSupported, recordsetSource(),
                   QStringLiteral("Only a table recordset has an index; %1 is a query.").arg(describe()));
     mEditMode = dbEditNone;
-    std::vector<IndexKey> keys;
-    if (!name.isEmpty()) {
-        // The keys of an index are read once while nothing but rows changes.
-        const unsigned external = mConnection->externalVersion();
-        std::shared_ptr<IndexKeys>& known = mVersion->indexes;
-        if (!known || known->epoch != mConnection->epoch() || known->external != external)
-            known = std::make_shared<IndexKeys>(IndexKeys{mConnection->epoch(), external, {}});
-        const auto it = std::find_if(known->byName.begin(), known->byName.end(), [&](const auto& entry) {
-            return entry.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (it != known->byName.end()) {
-            keys = it->second;
-        } else {
-            keys = readIndexKeys(name);
-            known->byName.emplace_back(name, keys);
-        }
-    }
-    ensureRows();
-    mKeys = std::move(keys);
+    // A read of the table from here on orders it by the new index; a name
+    // that is no index leaves the old one.
+    const QString previous = mIndexName;
     mIndexName = name;
+    std::vector<IndexKey> keys;
+    try {
+        ensureColumns();
+        if (!name.isEmpty()) keys = keysOf(name, mColumns.size(), mConnection->externalVersion());
+    } catch (const rt::Error&) {
+        mIndexName = previous;
+        throw;
+    }
+    mKeys = std::move(keys);
+    ensureRows();
     // Rows read and put in this order by a recordset before, while the table
     // is unchanged, are taken as they are.
     std::shared_ptr<RowSet> sorted;
@@ -972,9 +1010,10 @@ int32_t RecordsetImpl::recordCount()
 
 // --- fields -----------------------------------------------------------------------
 
-int RecordsetImpl::fieldIndex(QAnyStringView name) const
+int RecordsetImpl::fieldIndex(QAnyStringView name)
 {
     checkOpen();
+    ensureColumns();
     for (int i = 0; i < fieldCount(); ++i)
         if (QAnyStringView::compare(name, mColumns[i].name, Qt::CaseInsensitive) == 0) return i;
     rt::raise(errItemNotFound, QStringLiteral("DAO.Field"),
@@ -1275,14 +1314,21 @@ void RecordsetImpl::deleteCurrent()
 
 namespace dao {
 
-QString Field::Name() const { return mRecordset->fieldName(mIndex); }
-rt::Variant Field::Value() const { return mRecordset->value(mIndex); }
-QString Field::Text() const { return mRecordset->text(mIndex); }
+Field::Field(detail::RecordsetImpl* recordset, int index)
+    : mRecordset(recordset), mIndex(index), mShape(recordset->shape()), mName(recordset->fieldName(index))
+{
+}
+
+int Field::index() const { return mRecordset->fieldNow(mIndex, mShape, mName); }
+
+QString Field::Name() const { return mRecordset->fieldName(index()); }
+rt::Variant Field::Value() const { return mRecordset->value(index()); }
+QString Field::Text() const { return mRecordset->text(index()); }
 bool Field::StartsWith(QStringView prefix, Qt::CaseSensitivity cs) const
 {
-    return mRecordset->startsWith(mIndex, prefix, cs);
+    return mRecordset->startsWith(index(), prefix, cs);
 }
-void Field::setValue(const rt::Variant& value) { mRecordset->setValue(mIndex, value); }
+void Field::setValue(const rt::Variant& value) { mRecordset->setValue(index(), value); }
 
 Field& Field::operator=(const rt::Variant& value)
 {
@@ -1327,13 +1373,13 @@ void Recordset::MovePrevious() { impl().movePrevious(); }
 bool Recordset::BOF() const { return impl().bof(); }
 bool Recordset::EOF_() const { return impl().eof(); }
 int32_t Recordset::RecordCount() const { return impl().recordCount(); }
-int Recordset::FieldCount() const { return impl().fieldCount(); }
+int Recordset::FieldCount() const { return impl().fieldCountNow(); }
 Field Recordset::Fields(QAnyStringView name) const { return Field(&impl(), impl().fieldIndex(name)); }
 
 Field Recordset::Fields(int index) const
 {
-    impl().fieldName(index); // raises for a number out of range
-    return Field(&impl(), index);
+    impl().fieldCountNow();
+    return Field(&impl(), index); // raises for a number out of range
 }
 
 void Recordset::AddNew() { impl().addNew(); }

@@ -20,6 +20,10 @@
 //   order. A seek for a text key that extends or shortens the last one costs
 //   next to nothing; the rows of a table that another table recordset read
 //   and ordered while the table was unchanged are not read again.
+// - A table recordset reads its fields and its index again with its rows
+//   after a change to the table (a field added, dropped or renamed, the
+//   table made anew); a Field taken before finds its field again by name and
+//   raises 3265 once it is gone.
 // - RecordCount is the full number of rows for every type (no MoveLast needed).
 // - A forward-only recordset offers MoveNext only (the other moves raise 3251).
 // - A dynaset is updatable when its query is a plain SELECT from one table
@@ -86,9 +90,13 @@ public:
 
 private:
     friend class Recordset;
-    Field(detail::RecordsetImpl* recordset, int index) : mRecordset(recordset), mIndex(index) {}
+    Field(detail::RecordsetImpl* recordset, int index);
+    // The field's number now: found again by its name after a change to the table's fields.
+    int index() const;
     detail::RecordsetImpl* mRecordset;
-    int mIndex;
+    mutable int mIndex;
+    mutable quint64 mShape;
+    QString mName;
 };
 
 class DAO_EXPORT Recordset {

@@ -44,6 +44,7 @@ struct Column {
     QString origin; // the table's column it is written to; empty when not writable
     Affinity affinity = Affinity::Blob;
     Kind kind = Kind::Any;
+    bool operator==(const Column&) const = default;
 };
 
 struct Row {
@@ -140,7 +141,27 @@ public:
     int32_t recordCount();
 
     int fieldCount() const { return int(mColumns.size()); }
-    int fieldIndex(QAnyStringView name) const;
+    // The fields as the table has them now.
+    int fieldCountNow()
+    {
+        ensureColumns();
+        return fieldCount();
+    }
+    int fieldIndex(QAnyStringView name);
+    // Counts the changes to the fields of a table recordset.
+    quint64 shape() const { return mShape; }
+    // The number of a field taken at `shape`: after a change to the table's
+    // fields it is found again by its name (3265 once it is gone).
+    [[gnu::always_inline]] int fieldNow(int& field, quint64& shape, const QString& name)
+    {
+        checkOpen();
+        ensureColumns();
+        if (shape != mShape) [[unlikely]] {
+            field = fieldIndex(name);
+            shape = mShape;
+        }
+        return field;
+    }
     QString fieldName(int field) const;
     rt::Variant value(int field);
     QString text(int field);
@@ -166,7 +187,9 @@ private:
     }
     [[noreturn, gnu::cold]] void raiseClosedRecordset() const;
     void checkUpdatable() const;
-    std::vector<IndexKey> readIndexKeys(const QString& name);
+    std::vector<IndexKey> readIndexKeys(const QString& name, std::size_t columns);
+    // The keys of an index, read once while nothing but rows changes.
+    std::vector<IndexKey> keysOf(const QString& name, std::size_t columns, unsigned external);
     void checkField(int field) const
     {
         if (field < 0 || field >= fieldCount()) [[unlikely]]
@@ -186,11 +209,18 @@ private:
     {
         if (isTable() && (!fresh() || !mPendingAdds.empty())) refreshRows();
     }
+    // Rows and fields read again when anything but rows changed since they were read.
+    [[gnu::always_inline]] void ensureColumns()
+    {
+        if (isTable() && (!mLoaded || mStampEpoch != mConnection->epoch())) load();
+    }
     void refreshRows();
     void placePendingRows();
     void ensureRowsChecked();
     void load();
-    void readColumns(sqlite3_stmt* statement, int first);
+    // What was prepared or pending for the fields of before is dropped.
+    void shapeChanged();
+    std::vector<Column> columnsOf(sqlite3_stmt* statement, int first) const;
     Row readRow(sqlite3_stmt* statement, bool withRowid) const;
     bool rowLess(const Row& a, const Row& b) const;
     qsizetype upperBound(const Row& row) const;
@@ -252,7 +282,7 @@ private:
     bool mLoaded = false;
     quint64 mStampEpoch = 0, mStampVersion = 0;
     unsigned mStampExternal = 0;
-    bool mColumnsRead = false; // by this recordset's own read of the table
+    quint64 mShape = 0;
     bool mRead = false; // the table was read at least once
 
     // The narrowing of text seeks: mSteps[d] holds the rows whose first key

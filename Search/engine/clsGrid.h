@@ -271,8 +271,8 @@ private:
     // The working state of the board search (FindWords and Find): the board
     // as plain characters, whose boxes on the path are blanked; the path's
     // letters and boxes; the words a table with a unique index holds already,
-    // so that no insert fails on its key; the words counted for the counter
-    // shown at the next yield.
+    // so that no insert fails on its key; the rows to write when the walk is
+    // done; the words counted for the counter shown at the next yield.
     struct SearchState {
         std::array<std::array<char16_t, 12>, 12> board{};
         std::array<char16_t, 100> word{}; // a path never holds a box twice
@@ -280,13 +280,16 @@ private:
         int length = 0;
         bool unique = false;
         QSet<QString> stored;
+        std::vector<rt::Variant> found;
         int32_t counted = 0;
-        bool writeFailed = false;
-        std::optional<dao::Field> vocabularyWord, foundWord;
+        std::optional<dao::Field> vocabularyWord;
     };
     SearchState mSearch;
-    // Records the path's word as found (the row, the counts, the trace).
+    // Records the path's word as found (the row to write, the counts, the trace).
     void FoundWord();
+    // Empties the found-word table and writes the found words to it; false
+    // (reported, nothing written) when they cannot all be written.
+    bool StoreFoundWords(const QString& table, const QString& index);
 
     // Messages.
     // LoadGridMessage(1..15, 1..20) through MessageCell, which raises 9 outside.

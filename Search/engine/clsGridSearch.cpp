@@ -119,9 +119,7 @@ bool clsGrid::PrepareGameDisplay()
 void clsGrid::FindWords(const rt::Variant& StepValue)
 {
     bool ExitFlag = false;
-    bool wordsFoundOpened = false;
     bool wordListOpened = false;
-    bool inTransaction = false;
     const bool search = mGameSelected == gdSearch();
     const auto watched = [&] { return rt::Watches{{QStringLiteral("ExitFlag"), ExitFlag}}; };
     // The counter shows the words found so far, at most once a screen frame:
@@ -131,9 +129,9 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
         if (search && frmGrid->txtWordCount->Text().toLongLong() != mSearch.counted)
             frmGrid->txtWordCount->setText(QString::number(mSearch.counted));
     };
+    QString table, index;
     try {
         const int16_t s = StepValue.isMissing() ? int16_t(1) : StepValue.toInt16();
-        QString table, index;
         if (search || (mGameSelected == 11 && !AllowDuplicates)) {
             table = QStringLiteral("WordsFound");
             index = QStringLiteral("PrimaryKey");
@@ -143,14 +141,6 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
         } else {
             rt::raise(1);
         }
-        // The rows of one build are written in one transaction: a build that
-        // cannot write them all leaves the table as it was.
-        gDatabase.BeginTrans();
-        inTransaction = true;
-        gDatabase.Execute(QStringLiteral("DELETE * FROM ") + table, dao::dbDenyWrite);
-        mtbWordsFound = gDatabase.OpenRecordset(table, dao::dbOpenTable);
-        wordsFoundOpened = true;
-        mtbWordsFound.setIndex(index);
         mtbWordList = gDatabase.OpenRecordset(QStringLiteral("WordList"), dao::dbOpenTable);
         wordListOpened = true;
         mtbWordList.setIndex(QStringLiteral("Duplicates"));
@@ -162,12 +152,11 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
         frmGrid->txtWordCount->setText(QStringLiteral("0"));
 
         mSearch.vocabularyWord.emplace(mtbWordList.Fields("Word"));
-        mSearch.foundWord.emplace(mtbWordsFound.Fields("Word"));
         // Only WordsFound has a unique index.
         mSearch.unique = table == u"WordsFound";
         mSearch.stored.clear();
+        mSearch.found.clear();
         mSearch.counted = 0;
-        mSearch.writeFailed = false;
         mSearch.length = 0;
         for (int x = 0; x <= 11; ++x)
             for (int y = 0; y <= 11; ++y) {
@@ -185,8 +174,7 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
                 }
                 bool running = false;
                 com::check(MultiTaskObject()->MultiTask(int16_t(1), &running));
-                // A table that could not be written has nothing for the rest of the board.
-                if (!running || mSearch.writeFailed) {
+                if (!running) {
                     going = false;
                     break;
                 }
@@ -198,23 +186,18 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
     auto exitStep = [&](auto&& action) {
         try {
             action();
-            return true;
         } catch (const rt::Error& e) {
             ReportError(e, QStringLiteral("FindWords"), watched());
-            return false;
         }
     };
     mSearch.vocabularyWord.reset();
-    mSearch.foundWord.reset();
     mSearch.stored.clear();
     exitStep([&] { showCount(); });
     if (wordListOpened) exitStep([&] { mtbWordList.Close(); });
-    if (wordsFoundOpened) exitStep([&] { mtbWordsFound.Close(); });
     // What was found is kept, also when the build was stopped or failed
     // elsewhere; words that could not all be written are given up whole, so
     // that the game never holds a word its table lacks.
-    if (inTransaction && (mSearch.writeFailed || !exitStep([&] { gDatabase.CommitTrans(); }))) {
-        exitStep([&] { gDatabase.Rollback(); });
+    if (!table.isEmpty() && !StoreFoundWords(table, index))
         exitStep([&] {
             mWordTraces.RemoveAll();
             mSearch.counted = 0;
@@ -223,15 +206,64 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
                     for (int y = 1; y <= 10; ++y) BoxUsage(x, y) = 0;
             showCount();
         });
-    }
+    mSearch.found.clear();
     if (search) exitStep([&] { frmGrid->pnlStatus->setVisible(false); });
+}
+
+bool clsGrid::StoreFoundWords(const QString& table, const QString& index)
+{
+    // The walk yields and other windows write meanwhile; the table is
+    // emptied and written here, after it, in one transaction with no yield
+    // in it, so that the transaction holds the build's rows alone and a
+    // rollback undoes nothing of theirs.
+    bool inTransaction = false;
+    bool opened = false;
+    // Part of the build's exit steps.
+    const auto report = [this](const rt::Error& e) {
+        ReportError(e, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
+    };
+    try {
+        gDatabase.BeginTrans();
+        inTransaction = true;
+        gDatabase.Execute(QStringLiteral("DELETE * FROM ") + table, dao::dbDenyWrite);
+        mtbWordsFound = gDatabase.OpenRecordset(table, dao::dbOpenTable);
+        opened = true;
+        mtbWordsFound.setIndex(index);
+        dao::Field word = mtbWordsFound.Fields("Word");
+        for (const rt::Variant& found : mSearch.found) {
+            mtbWordsFound.AddNew();
+            word = found;
+            try {
+                mtbWordsFound.Update();
+            } catch (const rt::Error& e) {
+                // Found before under another spelling: the first one stands.
+                if (e.Number != kDuplicateKey) throw;
+                mtbWordsFound.CancelUpdate();
+            }
+        }
+        mtbWordsFound.Close();
+        opened = false;
+        gDatabase.CommitTrans();
+        return true;
+    } catch (const rt::Error& e) {
+        report(e);
+    }
+    if (opened) rt::resumeNext([&] { mtbWordsFound.Close(); });
+    if (inTransaction) {
+        try {
+            gDatabase.Rollback();
+        } catch (const rt::Error& e) {
+            report(e);
+        }
+    }
+    return false;
 }
 
 void clsGrid::Find(int16_t x, int16_t y)
 {
     SearchState& S = mSearch;
     const char16_t letter = S.board[std::size_t(x)][std::size_t(y)];
-    if (letter == u' ' || S.writeFailed) return;
+    if (letter == u' ') return;
     S.word[std::size_t(S.length)] = letter;
     S.x[std::size_t(S.length)] = uint8_t(x);
     S.y[std::size_t(S.length)] = uint8_t(y);
@@ -280,18 +312,8 @@ void clsGrid::FoundWord()
     const QChar* letters = reinterpret_cast<const QChar*>(S.word.data());
     // Found before along another path: the first path stands.
     if (S.unique && S.stored.contains(QString::fromRawData(letters, S.length))) return;
-    try {
-        mtbWordsFound.AddNew();
-        *S.foundWord = S.vocabularyWord->Value(); // the word as the vocabulary writes it
-        mtbWordsFound.Update();
-    } catch (const rt::Error& e) {
-        if (e.Number == kDuplicateKey) {
-            mtbWordsFound.CancelUpdate();
-            return;
-        }
-        S.writeFailed = true;
-        throw;
-    }
+    // The row is written when the walk is done; the word as the vocabulary writes it.
+    S.found.push_back(S.vocabularyWord->Value());
     if (S.unique) S.stored.insert(QString(letters, S.length));
     // The trace holds what a trace can hold of the path.
     const int16_t n = int16_t(std::min<int>(S.length, clsWordTrace::MaxLength));

@@ -28,6 +28,8 @@ private slots:
     void stoppedBuildIsStored();
     void failedWritesLeaveTheTableWhole_data();
     void failedWritesLeaveTheTableWhole();
+    void failedBuildKeepsOtherWindowsWrites_data();
+    void failedBuildKeepsOtherWindowsWrites();
     void startDuringBuildOrPlay();
 
 private:
@@ -318,6 +320,55 @@ void tst_FindWords::failedWritesLeaveTheTableWhole()
     findWords(*gGrid);
     QCOMPARE(tableWords(QStringLiteral("WordsFound")),
              QStringList({QStringLiteral("CAT"), QStringLiteral("CATS"), QStringLiteral("ATS"), QStringLiteral("TS")}));
+}
+
+void tst_FindWords::failedBuildKeepsOtherWindowsWrites_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("throughTable");
+    // The verse editor stores through its table; the word-list rebuild runs statements.
+    QTest::newRow("insert refused, a row added to a table") << QStringLiteral("ABORT") << true;
+    QTest::newRow("insert refused, a statement") << QStringLiteral("ABORT") << false;
+    QTest::newRow("transaction given up, a row added to a table") << QStringLiteral("ROLLBACK") << true;
+    QTest::newRow("transaction given up, a statement") << QStringLiteral("ROLLBACK") << false;
+}
+
+void tst_FindWords::failedBuildKeepsOtherWindowsWrites()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, throughTable);
+    // The build cannot store ATS, found after its first yield.
+    setBoard(*gGrid, {QStringLiteral("CATS")});
+    setDirections(*gGrid, {5});
+    gDatabase.Execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordsFound WHEN NEW.Word = 'ATS' "
+                                     "BEGIN SELECT RAISE(%1, 'the disk is full'); END").arg(failure));
+    setVocabulary({QStringLiteral("CAT"), QStringLiteral("CATS"), QStringLiteral("ATS")});
+    // Another window stores a verse while the build yields.
+    QTimer::singleShot(0, [throughTable] {
+        if (throughTable) {
+            dao::Recordset verses = gDatabase.OpenRecordset(QStringLiteral("Verses"), dao::dbOpenTable);
+            verses.AddNew();
+            verses.Fields("Category") = QStringLiteral("Love");
+            verses.Fields("VerseName") = QStringLiteral("John 3:16");
+            verses.Fields("Verse") = QStringLiteral("For God so loved the world");
+            verses.Update();
+            verses.Close();
+        } else {
+            gDatabase.Execute(QStringLiteral("INSERT INTO Verses (Category, VerseName, Verse) "
+                                             "VALUES ('Love', 'John 3:16', 'For God so loved the world')"));
+        }
+    });
+    findWords(*gGrid);
+    QCOMPARE(errorBoxes(*boxes), 1);
+    QCOMPARE(gGrid->mWordTraces.Count(), int16_t(0));
+    QCOMPARE(tableWords(QStringLiteral("WordsFound")), QStringList());
+    // The verse is in the file, for any reader.
+    dao::Database reader = dao::OpenDatabase(gDatabase.Name());
+    dao::Recordset rs = reader.OpenRecordset(QStringLiteral("SELECT VerseName FROM Verses"));
+    QStringList stored;
+    for (; !rs.EOF_(); rs.MoveNext()) stored << rs.Fields("VerseName").Value().toString();
+    reader.Close();
+    QCOMPARE(stored, QStringList({QStringLiteral("John 3:16")}));
 }
 
 void tst_FindWords::startDuringBuildOrPlay()

@@ -41,6 +41,10 @@ private slots:
     void textSeeksAlongASearch();
     void rowsAddedInARow();
     void schemaChangesReachKeptStatements();
+    void changesReachOpenAndLaterRecordsets_data();
+    void changesReachOpenAndLaterRecordsets();
+    void actionStatementsOpenNoRecordset_data();
+    void actionStatementsOpenNoRecordset();
     void dynasetEditedAndSaved();
     void queryResultsThatCannotBeWritten();
     void forwardOnly();
@@ -668,6 +672,107 @@ void TestRecordset::schemaChangesReachKeptStatements()
     words.setIndex("Duplicates");
     words.MoveFirst();
     QCOMPARE(remaining(words), (QStringList{"noted", "a", "B"}));
+}
+
+namespace {
+
+// The fields of a recordset and its rows from the first, each "value|value|...".
+QStringList fieldsAndRows(dao::Recordset& rs)
+{
+    QStringList names;
+    for (int i = 0; i < rs.FieldCount(); ++i) names << rs.Fields(i).Name();
+    QStringList out{names.join(u',')};
+    if (rs.RecordCount() == 0) return out;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.FieldCount(); ++i) values << rs.Fields(i).Text();
+        out << values.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+void TestRecordset::changesReachOpenAndLaterRecordsets_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QStringList>("expected"); // the fields, then the rows in the order of the index on Word
+    QTest::newRow("column added") << QStringList{"ALTER TABLE T ADD COLUMN C TEXT"}
+                                  << QStringList{"A,B,Word,C", "a2|b2|y|", "a1|b1|z|"};
+    QTest::newRow("column dropped before the index's") << QStringList{"ALTER TABLE T DROP COLUMN A"}
+                                                       << QStringList{"B,Word", "b2|y", "b1|z"};
+    QTest::newRow("column renamed") << QStringList{"ALTER TABLE T RENAME COLUMN B TO Name"}
+                                    << QStringList{"A,Name,Word", "a2|b2|y", "a1|b1|z"};
+    QTest::newRow("table made anew")
+        << QStringList{"DROP TABLE T", "CREATE TABLE T (Word TEXT COLLATE NOCASE, A TEXT)",
+                       "CREATE INDEX \"T.Duplicates\" ON T (Word)", "INSERT INTO T VALUES ('x', 'a3')"}
+        << QStringList{"Word,A", "x|a3"};
+    // The layer runs the same texts for its own transactions.
+    QTest::newRow("row undone by a savepoint's rollback")
+        << QStringList{"SAVEPOINT dao", "INSERT INTO T VALUES ('a3', 'b3', 'x')", "ROLLBACK TO dao", "RELEASE dao"}
+        << QStringList{"A,B,Word", "a2|b2|y", "a1|b1|z"};
+}
+
+void TestRecordset::changesReachOpenAndLaterRecordsets()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, expected);
+    mDb.Execute("CREATE TABLE T (A TEXT, B TEXT, Word TEXT COLLATE NOCASE)");
+    mDb.Execute("CREATE INDEX \"T.Duplicates\" ON T (Word)");
+    mDb.Execute("INSERT INTO T VALUES ('a1', 'b1', 'z'), ('a2', 'b2', 'y')");
+    // The layer has run its own statements of a transaction.
+    mDb.BeginTrans();
+    mDb.Rollback();
+    mDb.BeginTrans();
+    mDb.CommitTrans();
+    dao::Recordset open = mDb.OpenRecordset("T", dao::dbOpenTable);
+    open.setIndex("Duplicates");
+    dao::Field word = open.Fields("Word");
+    QCOMPARE(fieldsAndRows(open).size(), 3);
+    for (const QString& sql : statements) {
+        mDb.Execute(sql);
+        // Read between the changes, as a window would (the table may be gone for a moment).
+        errorOf([&] { fieldsAndRows(open); });
+    }
+    QCOMPARE(fieldsAndRows(open), expected);
+    // A field taken before the change is still the field of that name.
+    open.MoveFirst();
+    QString held;
+    QCOMPARE(errorOf([&] { held = word.Text(); }), 0);
+    QCOMPARE(held, open.Fields("Word").Text());
+    dao::Recordset later = mDb.OpenRecordset("T", dao::dbOpenTable);
+    later.setIndex("Duplicates");
+    QCOMPARE(fieldsAndRows(later), expected);
+}
+
+void TestRecordset::actionStatementsOpenNoRecordset_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("Jet delete") << "DELETE * FROM WordList";
+    QTest::newRow("delete") << "DELETE FROM WordList WHERE Word = 'a'";
+    QTest::newRow("update") << "UPDATE WordList SET Word = 'c'";
+    QTest::newRow("insert") << "INSERT INTO WordList VALUES ('c')";
+    QTest::newRow("insert returning the row") << "INSERT INTO WordList VALUES ('c') RETURNING Word";
+    QTest::newRow("column added") << "ALTER TABLE WordList ADD COLUMN Extra TEXT";
+    QTest::newRow("table dropped") << "DROP TABLE WordsNotFound";
+}
+
+void TestRecordset::actionStatementsOpenNoRecordset()
+{
+    QFETCH(QString, sql);
+    fixture::insertWords(mDb, "WordList", {"b", "a"});
+    dao::Recordset words = mDb.OpenRecordset("WordList", dao::dbOpenTable);
+    words.setIndex("Duplicates");
+    QCOMPARE(remaining(words), (QStringList{"a", "b"}));
+    // Refused before it runs: nothing changes, and what is kept of the table stays true.
+    QString description;
+    QCOMPARE(errorOf([&] { mDb.OpenRecordset(sql); }, &description), int(dao::errInvalidOperation));
+    QVERIFY2(description.contains(sql) && description.contains("Execute"), qPrintable(description));
+    words.MoveFirst();
+    QCOMPARE(remaining(words), (QStringList{"a", "b"}));
+    QCOMPARE(words.FieldCount(), 1);
+    QCOMPARE(fixture::column(mDb, "SELECT Word FROM WordList ORDER BY Word"), (QStringList{"a", "b"}));
+    QCOMPARE(fixture::column(mDb, "SELECT count(*) FROM sqlite_schema WHERE name = 'WordsNotFound'"), QStringList{"1"});
 }
 
 void TestRecordset::dynasetEditedAndSaved()
