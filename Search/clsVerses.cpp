@@ -14,9 +14,6 @@ namespace {
 
 const QString kObject = QStringLiteral("clsVerses");
 
-// The format's limit, which the memorisation game relies on.
-constexpr int kVerseLength = 255;
-
 constexpr int kEditingColor = forms::RGB(128, 128, 255);
 
 } // namespace
@@ -274,8 +271,8 @@ bool clsVerses::UpdateOrCancel()
             name = rt::trimBlanks(w.txtVerse->Text());
         });
         resumeNext([&] {
-            if (w.txtText->Text().size() > kVerseLength)
-                w.txtText->setText(w.txtText->Text().left(kVerseLength));
+            if (w.txtText->Text().size() > clsVerses::VerseLength)
+                w.txtText->setText(rt::leftWhole(w.txtText->Text(), clsVerses::VerseLength));
             text = rt::trimBlanks(w.txtText->Text());
         });
         QString shownName;

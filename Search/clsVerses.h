@@ -27,6 +27,10 @@ class clsVerses {
 public:
     explicit clsVerses(frmVerses& window) : mWindow(window) {}
 
+    // The longest verse text stored: the format's limit, which the
+    // memorisation game relies on.
+    static constexpr int VerseLength = 255;
+
     void Add();
     // Fills a list box or a drop-down list with the distinct categories, in
     // order; a check list loses its check marks.

@@ -90,6 +90,8 @@ frmVerses::frmVerses()
     txtText = makeBox(editing, QStringLiteral("txtText"), 1440, 1920, 5175, 975, QStringLiteral("Scripture Verse"));
     txtText->setMultiLine(true);
     txtText->setScrollBars(vbVertical);
+    // The player sees where a verse must end.
+    txtText->setMaxLength(clsVerses::VerseLength);
     SSPanel5 = make<SSPanel>(editing, QStringLiteral("SSPanel5"), 3840, 1200, 2415, 585);
     SSPanel5->setToolTipText(QStringLiteral("Scroll through verses"));
     const struct {
@@ -124,6 +126,8 @@ frmVerses::frmVerses()
         connect(box, &Control::GotFocus, this, [this, box] { verses().GotFocus(*box); });
         connect(box, &Control::LostFocus, this, [this, box] { verses().LostFocus(*box); });
     }
+    // A verse is one line: Enter adds no break, and a pasted one becomes a blank.
+    connect(txtText, &TextBox::Change, this, [this] { txtText_Change(); });
     enterMovesTo(txtCategory, txtVerse);
     enterMovesTo(txtVerse, txtText);
     enterMovesTo(txtText, cmdAdd);
@@ -150,6 +154,21 @@ void frmVerses::enterMovesTo(TextBox* box, Control* next)
         KeyAscii = 0;
         next->SetFocus();
     });
+}
+
+void frmVerses::txtText_Change()
+{
+    const QString text = txtText->Text();
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return;
+    // Each break is one character of the box, so the cursor keeps its place.
+    const int at = txtText->SelStart();
+    QString flat = text;
+    flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    flat.replace(u'\r', u' ');
+    flat.replace(u'\n', u' ');
+    txtText->setText(flat);
+    txtText->setSelStart(at);
 }
 
 void frmVerses::Form_Load()

@@ -60,6 +60,7 @@ private:
     void cmdExit_Click();
     void cmdNav_Click(int Index);
     void SSTab1_Click(int PreviousTab);
+    void txtText_Change();
     // Enter moves on to the next control and types nothing.
     void enterMovesTo(forms::TextBox* box, forms::Control* next);
 

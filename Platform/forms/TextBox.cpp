@@ -81,6 +81,10 @@ void TextBox::makeEditor(bool multiLine)
     if (multiLine) {
         mEdit = new QTextEdit(this);
         mEdit->setAcceptRichText(false);
+        connect(mEdit->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+            mChangedAt = at;
+            mAdded = added;
+        });
         connect(mEdit, &QTextEdit::textChanged, this, &TextBox::textEdited);
         editor = mEdit;
     } else {
@@ -117,10 +121,13 @@ void TextBox::setText(const QString& text)
 {
     if (text == Text())
         return;
-    if (mLine)
+    if (mLine) {
         mLine->setText(text);
-    else
+    } else {
+        mSettingText = true;
         mEdit->setPlainText(displayText(text));
+        mSettingText = false;
+    }
 }
 
 int TextBox::SelStart() const
@@ -163,8 +170,31 @@ void TextBox::setSelLength(int length)
     mEdit->setTextCursor(cursor);
 }
 
+void TextBox::limitEntry()
+{
+    const int added = mAdded;
+    mAdded = 0;
+    if (!mEdit || mMaxLength <= 0 || mSettingText || added <= 0)
+        return;
+    QTextDocument* document = mEdit->document();
+    const int excess = document->characterCount() - 1 - mMaxLength;
+    if (excess <= 0)
+        return;
+    // What does not fit is the end of what came in, as a one-line box cuts a paste.
+    // (A change that reaches the document's end counts its closing separator too.)
+    const int end = qMin(mChangedAt + added, document->characterCount() - 1);
+    int from = qMax(mChangedAt, end - excess);
+    if (from > mChangedAt && document->characterAt(from - 1).isHighSurrogate())
+        --from;
+    QTextCursor cursor(document);
+    cursor.setPosition(from);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 void TextBox::textEdited()
 {
+    limitEntry();
     const QString text = Text();
     if (text == mLastText)
         return;

@@ -38,7 +38,9 @@ public:
     // 0 none, 1 horizontal, 2 vertical, 3 both; for a multi-line box.
     int ScrollBars() const { return mScrollBars; }
     void setScrollBars(int bars);
-    // 0 means no limit; for a one-line box.
+    // 0 means no limit. In a multi-line box it limits what the player types,
+    // pastes or drops, a line break counting one character, and never keeps
+    // half of a character; text set from code is kept whole.
     int MaxLength() const { return mMaxLength; }
     void setMaxLength(int length);
     // 0 left, 1 right, 2 centred.
@@ -68,10 +70,15 @@ private:
     void makeEditor(bool multiLine);
     void textEdited();
     void insertText(const QString& text);
+    void limitEntry();
 
     QLineEdit* mLine = nullptr;
     QTextEdit* mEdit = nullptr;
     QString mLastText;
+    // The last change to a multi-line box's text, for the length limit.
+    int mChangedAt = 0;
+    int mAdded = 0;
+    bool mSettingText = false;
     bool mLocked = false;
     int mScrollBars = vbSBNone;
     int mMaxLength = 0;

@@ -32,6 +32,13 @@ QString trimRightBlanks(const QString& text)
 
 QString trimBlanks(const QString& text) { return trimLeftBlanks(trimRightBlanks(text)); }
 
+QString leftWhole(const QString& text, qsizetype length)
+{
+    if (length <= 0) return QString();
+    if (length >= text.size()) return text;
+    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+}
+
 QString format(double value, const QString& pattern)
 {
     if (pattern == QLatin1String("#.00.000")) {

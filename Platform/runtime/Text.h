@@ -15,6 +15,11 @@ RUNTIME_EXPORT QString trimBlanks(const QString& text);
 RUNTIME_EXPORT QString trimLeftBlanks(const QString& text);
 RUNTIME_EXPORT QString trimRightBlanks(const QString& text);
 
+// The first `length` characters of a text, one fewer when the last of them
+// would be the first half of a character outside the Basic Multilingual
+// Plane: a cut never splits a character.
+RUNTIME_EXPORT QString leftWhole(const QString& text, qsizetype length);
+
 // Formats a number with a pattern of the original runtime; supported patterns
 // are "0", "00", "#", "#.00" and "#.00.000" (the version pattern: integer part,
 // two digits, a point, three digits). The integer patterns round halves away

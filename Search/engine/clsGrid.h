@@ -204,7 +204,7 @@ private:
     void MemorizeDirectionsRestore();
 
     // Verse outline.
-    void MemorizeSelectVerseWord(int16_t Index);
+    void MemorizeSelectVerseWord(int32_t Index);
     void MemorizeHighlightVerse();
 
     // In-grid messages.

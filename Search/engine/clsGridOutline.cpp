@@ -2,6 +2,8 @@
 // word lengths with the letters of the words not yet found behind dashes; a
 // word left out of the board in dark blue, the bonus word in green, and at
 // the end the whole verse with the missed words in red.
+#include <QHash>
+
 #include "MainWindow.h"
 #include "clsGrid.h"
 
@@ -32,7 +34,8 @@ auto element(List& list, int i) -> decltype(list[0])
 
 void clsGrid::MemorizeDisplayVerseWord(QString Word, bool LoadingGrid)
 {
-    int16_t x = 0;
+    // Wide, as the verse's split counts its words.
+    int32_t x = 0;
     int16_t y = 0;
     QString Char;
     int StartPos = 0;
@@ -50,7 +53,7 @@ void clsGrid::MemorizeDisplayVerseWord(QString Word, bool LoadingGrid)
             }
         }
         const clsWordTraces& traces = LoadingGrid ? VerseTraces : mWordTraces;
-        const int16_t n = rt::narrow16(ScriptureWordsOriginalOrder.size() - 1);
+        const int32_t n = int32_t(ScriptureWordsOriginalOrder.size() - 1);
         QString text;
         for (x = 1; x <= n; ++x) {
             // Only the first occurrence not marked yet.
@@ -68,8 +71,18 @@ void clsGrid::MemorizeDisplayVerseWord(QString Word, bool LoadingGrid)
         outline.setText(QString());
         outline.setSelColor(kBlack);
         outline.setText(text);
+        // The k-th occurrence of a word is the k-th placed: the build marks the
+        // first occurrence not yet marked for each copy it places, so each
+        // occurrence takes its own trace's colour.
+        QHash<QString, QList<const clsWordTrace*>> placements;
+        for (int i = 1; i <= traces.Count(); ++i) {
+            const clsWordTrace* trace = traces.Item(i);
+            placements[trace->Word().toUpper()].append(trace);
+        }
+        QHash<QString, int> occurrences;
         for (x = 1; x <= n; ++x) {
-            const clsWordTrace* trace = traces.Item(ScriptureWordsOriginalOrder.at(x));
+            const QString key = ScriptureWordsOriginalOrder.at(x).toUpper();
+            const clsWordTrace* trace = placements.value(key).value(occurrences[key]++);
             if (trace && trace->Index() == 0) {
                 outline.setSelStart(StartPos);
                 outline.setSelLength(0);
@@ -90,7 +103,7 @@ void clsGrid::MemorizeDisplayVerseWord(QString Word, bool LoadingGrid)
     }
 }
 
-void clsGrid::MemorizeSelectVerseWord(int16_t Index)
+void clsGrid::MemorizeSelectVerseWord(int32_t Index)
 {
     // The first run of letters of the entry, from a selection at its start.
     forms::RichTextBox& outline = *frmGrid->txtSkeleton;
@@ -143,7 +156,7 @@ void clsGrid::MemorizeHighlightVerse()
 {
     int StartPos = 0;
     QString Char;
-    int16_t x = 0;
+    int32_t x = 0;
     try {
         forms::RichTextBox& outline = *frmGrid->txtSkeleton;
         const QList<bool> found = ScriptureWordsPrinted;

@@ -109,7 +109,8 @@ void clsGrid::MemorizeDirectionsRestore()
 
 void clsGrid::MemorizeGridLoad()
 {
-    int16_t x = 0;
+    // Wide, as the verse's split counts its words.
+    int32_t x = 0;
     bool DeleteOK = false;
     bool CloseFlag = false;
     int16_t i = 0;
@@ -151,7 +152,7 @@ void clsGrid::MemorizeGridLoad()
     try {
         w.pnlProgress->setFloodPercent(0);
         w.pnlProgress->setVisible(true);
-        const int16_t n = rt::narrow16(ScriptureWords.size() - 1);
+        const int32_t n = int32_t(ScriptureWords.size() - 1);
         for (x = 1; x <= n; ++x) {
             const QString W = ScriptureWords.at(x);
             MemorizeLoadWordCombinations(W);

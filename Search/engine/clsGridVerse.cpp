@@ -17,6 +17,26 @@ bool hasLetter(const QString& text)
     return false;
 }
 
+// A line break ends a word and a token as a blank does: a verse stored
+// with line breaks (pasted, or from another program) splits at them, and
+// none reaches the outline, where CR LF would become one character and put
+// every colour after it one place late.
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A choice among count items: 0 .. count - 1, each equally likely.
 int drawIndex(int count)
 {
@@ -44,7 +64,8 @@ void clsGrid::CategoriesLoad(QStringList& Categories)
 void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
 {
     bool ExitFlag = false;
-    int16_t x = 0;
+    // Wide: a verse from the database may be longer than a 16-bit count.
+    int32_t x = 0;
     int16_t Location1 = 0;
     int16_t Location2 = 0;
     bool CloseFlag = false;
@@ -131,7 +152,7 @@ void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
                 Word += c;
             else
                 storeWord();
-            if (c != u' ')
+            if (c != u' ' && !isLineBreak(c))
                 token += c;
             else
                 storeToken();
@@ -144,9 +165,10 @@ void clsGrid::MemorizeGetVerseWords(const std::optional<QString>& Text)
             ScriptureWordsOriginalOrder = ScriptureWords;
             ScriptureWordsOriginalOrder[0] = QString();
             ScriptureWordsPrinted = QList<bool>(n + 1, false);
-            // n x n swaps, each of two positions drawn one after the other.
-            const int16_t swaps = rt::mul16(int16_t(n), int16_t(n));
-            for (int16_t s = 1; s <= swaps; ++s) {
+            // n x n swaps, each of two positions drawn one after the other;
+            // counted wide, as a verse of 182 words or more needs.
+            const int64_t swaps = int64_t(n) * n;
+            for (int64_t s = 1; s <= swaps; ++s) {
                 const int p = drawIndex(n) + 1;
                 const int q = drawIndex(n) + 1;
                 ScriptureWords.swapItemsAt(p, q);

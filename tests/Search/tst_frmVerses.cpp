@@ -4,6 +4,7 @@
 // database refuses, a verse another user changed meanwhile, the verses after
 // a restart, help. With WORDGLEN_SHOTS
 // set (and a real display), the test "screenshots" writes a picture of each tab.
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QLineEdit>
@@ -165,7 +166,12 @@ private slots:
     void edit();
     void deleteVerse_data();
     void deleteVerse();
+    void longText_data();
     void longText();
+    void verseBoxLimit_data();
+    void verseBoxLimit();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
     void newCategory();
     void enterMovesOn();
     void closing_data();
@@ -452,10 +458,22 @@ void TestFrmVerses::deleteVerse()
     QCOMPARE(box.icon, int(rt::vbQuestion));
 }
 
+void TestFrmVerses::longText_data()
+{
+    // Text set from code (a stored verse shown) is cut by the save.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");
+    // 251 letters, then blanks: the first 255 characters end in four blanks.
+    QTest::newRow("blanks at the cut") << QString(251, 'a') + QString(10, ' ') + QString(39, 'b') << QString(251, 'a');
+    // A character outside the Basic Multilingual Plane takes two: it is not split.
+    QTest::newRow("a character at the cut") << QString(254, 'a') + QStringLiteral("\U0001F54A") + QString(44, 'b')
+                                            << QString(254, 'a');
+}
+
 void TestFrmVerses::longText()
 {
-    // 251 letters, then blanks: the first 255 characters end in four blanks.
-    const QString text = QString(251, 'a') + QString(10, ' ') + QString(39, 'b');
+    QFETCH(QString, text);
+    QFETCH(QString, saved);
     QCOMPARE(text.size(), 300);
     QStringList after;
     open([&](frmVerses& w) {
@@ -468,8 +486,89 @@ void TestFrmVerses::longText()
         w.cmdNav(3)->setValue(true); // the last category
         after = shown(w);
     });
-    QCOMPARE(after, QStringList({"Patience", "Long 1:1", QString(251, 'a')}));
-    QVERIFY(stored().contains("Patience|Long 1:1|" + QString(251, 'a')));
+    QCOMPARE(after, QStringList({"Patience", "Long 1:1", saved}));
+    QVERIFY(stored().contains("Patience|Long 1:1|" + saved));
+}
+
+void TestFrmVerses::verseBoxLimit_data()
+{
+    // The box holds `before` with the cursor at `at`; the player types or pastes `entry`.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("after");
+    const QString full = QString(250, 'a');
+    QTest::newRow("typed past the end") << full << 250 << false << "bcdefghij" << full + "bcdef";
+    QTest::newRow("pasted past the end") << QString() << 0 << true << QString(317, 'c') << QString(255, 'c');
+    QTest::newRow("pasted into the middle") << full << 10 << true << "XYZWVU"
+                                            << QString(10, 'a') + "XYZWV" + QString(240, 'a');
+    QTest::newRow("a character that does not fit whole")
+        << QString() << 0 << true << QString(254, 'd') + QStringLiteral("\U0001F54Aee") << QString(254, 'd');
+    QTest::newRow("a character that fits") << QString() << 0 << true << QString(253, 'd') + QStringLiteral("\U0001F54Aee")
+                                           << QString(253, 'd') + QStringLiteral("\U0001F54A");
+}
+
+void TestFrmVerses::verseBoxLimit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, at);
+    QFETCH(bool, paste);
+    QFETCH(QString, entry);
+    QFETCH(QString, after);
+    QString inBox;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        type(w.txtCategory, "Patience");
+        type(w.txtVerse, "Limit 1:1");
+        w.txtText->SetFocus();
+        w.txtText->setText(before);
+        w.txtText->setSelStart(at);
+        auto* editor = w.txtText->findChild<QTextEdit*>();
+        if (paste) {
+            QApplication::clipboard()->setText(entry);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(editor, entry);
+        }
+        inBox = w.txtText->Text();
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(inBox.size(), after.size());
+    QCOMPARE(inBox, after);
+    QVERIFY(stored().contains("Patience|Limit 1:1|" + after));
+}
+
+void TestFrmVerses::pastedLineBreaks_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("CR LF") << "For God so loved the world,\r\nthat he gave";
+    QTest::newRow("LF") << "For God so loved the world,\nthat he gave";
+}
+
+void TestFrmVerses::pastedLineBreaks()
+{
+    // Copied from a Bible program over two lines; Enter adds no break, neither does a paste.
+    QFETCH(QString, pasted);
+    const QString oneLine = "For God so loved the world, that he gave";
+    QString inBox;
+    int cursor = -1;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdAdd->setValue(true);
+        type(w.txtCategory, "Love");
+        type(w.txtVerse, "John 3:16");
+        w.txtText->SetFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w.txtText->findChild<QTextEdit*>(), Qt::Key_V, Qt::ControlModifier);
+        inBox = w.txtText->Text();
+        cursor = w.txtText->SelStart();
+        w.cmdExit->setValue(true);
+    });
+    QCOMPARE(inBox, oneLine);
+    QCOMPARE(cursor, int(oneLine.size()));
+    QVERIFY(stored().contains("Love|John 3:16|" + oneLine));
 }
 
 void TestFrmVerses::newCategory()

@@ -41,6 +41,8 @@ private slots:
     void inPlay();
     void wordsLeftOut_data();
     void wordsLeftOut();
+    void repeatedWordColours_data();
+    void repeatedWordColours();
     void bonusWordsInVerseOrder();
     void repeatedWord();
     void allFoundLeavesNoBonusWord();
@@ -48,16 +50,20 @@ private slots:
 
 private:
     // The verse drawn, with one trace per word in verse order: a path of one
-    // box, or none (Index 0) for the words left out of the board. Play's
-    // traces are the same.
-    void setVerse(const QString& verse, const QStringList& leftOut = {})
+    // box, or none (Index 0) for the words left out of the board (each
+    // occurrence of the words in leftOut, or the words marked "-" in placed,
+    // one "+" or "-" a word). Play's traces are the same.
+    void setVerse(const QString& verse, const QStringList& leftOut = {}, const QString& placed = {})
     {
         drawVerse(fixture, *gGrid, verse);
         GG::VerseTraces(*gGrid).RemoveAll();
         gGrid->mWordTraces.RemoveAll();
         const QStringList words = GG::OriginalOrder(*gGrid).mid(1);
-        for (const QString& word : words) {
-            const clsWordTrace trace = leftOut.contains(word) ? makeTrace(word) : makeTrace(word, {{1, 1}});
+        for (int i = 0; i < words.size(); ++i) {
+            const QString& word = words.at(i);
+            const bool out = leftOut.contains(word) || placed.mid(i, 1) == u"-";
+            clsWordTrace trace = out ? makeTrace(word) : makeTrace(word, {{1, 1}});
+            trace.setWord(word); // as the build names a placed trace
             GG::VerseTraces(*gGrid).Add(trace, true);
             gGrid->mWordTraces.Add(trace, true);
         }
@@ -105,9 +111,41 @@ void tst_Outline::wordsLeftOut_data()
                                     << runs("k15 b4 k1");
     QTest::newRow("after a leading dash") << QStringLiteral("- Lord - hear") << QStringList{"Lord", "hear"}
                                           << runs("k2 b4 k3 b4 k1");
-    // Both occurrences take the colour of the word's first trace.
-    QTest::newRow("repeated word") << QStringLiteral("the way the truth") << QStringList{"the"}
-                                   << runs("b3 k5 b3 k7");
+    QTest::newRow("repeated word left out twice") << QStringLiteral("the way the truth") << QStringList{"the"}
+                                                  << runs("b3 k5 b3 k7");
+    QTest::newRow("after a line break") << QStringLiteral("In the\r\nbeginning God") << QStringList{"God"}
+                                        << runs("k17 b3 k1");
+    QTest::newRow("after two line breaks") << QStringLiteral("Jesus\r\nwept.\r\nThen said") << QStringList{"said"}
+                                           << runs("k17 b4 k1");
+}
+
+void tst_Outline::repeatedWordColours_data()
+{
+    // One "+" (placed) or "-" (left out) a verse word; the k-th trace of a
+    // word is its k-th occurrence, as the build places and marks them.
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QString>("placed");
+    QTest::addColumn<QString>("colours");
+    QTest::newRow("first placed, second left out") << QStringLiteral("the way the truth") << QStringLiteral("++-+")
+                                                   << runs("k8 b3 k7");
+    QTest::newRow("first left out, second placed") << QStringLiteral("the way the truth") << QStringLiteral("-+++")
+                                                   << runs("b3 k15");
+    QTest::newRow("in another case, in a token") << QStringLiteral("by hearing, and Hearing by")
+                                                 << QStringLiteral("+++-+") << runs("k16 b7 k4");
+}
+
+void tst_Outline::repeatedWordColours()
+{
+    QFETCH(QString, verse);
+    QFETCH(QString, placed);
+    QFETCH(QString, colours);
+    setVerse(verse, {}, placed);
+    gGrid->MemorizeDisplayVerseWord(QStringLiteral("JunkString"), false);
+    QCOMPARE(::colours(*w->txtSkeleton), colours);
+    // The build's outline, its words marked in that order.
+    for (int i = 1; i < GG::Printed(*gGrid).size(); ++i) GG::Printed(*gGrid)[i] = true;
+    gGrid->MemorizeDisplayVerseWord(QStringLiteral("JunkString"), true);
+    QCOMPARE(::colours(*w->txtSkeleton), colours);
 }
 
 void tst_Outline::wordsLeftOut()

@@ -20,8 +20,30 @@ private slots:
     void tokensWithoutLettersJoinAWord();
     void verseNameOrMystery_data();
     void verseNameOrMystery();
+    void lineBreaksEndWords_data();
+    void lineBreaksEndWords();
+    void longVerse_data();
+    void longVerse();
+    void longVersePlays();
 
 private:
+    // A distinct word of letters only for each number: "wab", "wac", ...
+    static QString letterWord(int i, int length = 0)
+    {
+        QString word = QStringLiteral("w");
+        do {
+            word += QChar(u'a' + i % 26);
+            i /= 26;
+        } while (i > 0);
+        while (word.size() < length) word += u'x';
+        return word;
+    }
+    static QStringList letterWords(int count, int length = 0)
+    {
+        QStringList words;
+        for (int i = 0; i < count; ++i) words << letterWord(i, length);
+        return words;
+    }
     static QStringList entries(const forms::ListBox& list)
     {
         QStringList words;
@@ -170,6 +192,62 @@ void tst_Verse::verseNameOrMystery()
     QCOMPARE(w->pnlSkeleton->Caption(), QStringLiteral("John 11:35"));
     QCOMPARE(w->txtSkeleton->Text(), QStringLiteral("Jesus wept. "));
     QCOMPARE(entries(*w->lstWordsNotFound), (QStringList{"Jesus", "wept"}));
+}
+
+void tst_Verse::lineBreaksEndWords_data()
+{
+    QTest::addColumn<QString>("verse");
+    QTest::newRow("CR LF") << QStringLiteral("Jesus wept.\r\nThen said");
+    QTest::newRow("LF") << QStringLiteral("Jesus wept.\nThen said");
+    QTest::newRow("CR") << QStringLiteral("Jesus wept.\rThen said");
+    QTest::newRow("blank and CR LF") << QStringLiteral("Jesus wept. \r\n Then said");
+    QTest::newRow("paragraph separator") << (QStringLiteral("Jesus wept.") + QChar(0x2029) + QStringLiteral("Then said"));
+}
+
+void tst_Verse::lineBreaksEndWords()
+{
+    // A verse stored with line breaks (pasted, or from another program).
+    QFETCH(QString, verse);
+    drawVerse(fixture, *gGrid, verse);
+    QCOMPARE(GG::OriginalOrder(*gGrid), (QStringList{"", "Jesus", "wept", "Then", "said"}));
+    QCOMPARE(G::ScriptureWordsPunct(*gGrid), (QStringList{"", "Jesus ", "wept. ", "Then ", "said "}));
+}
+
+void tst_Verse::longVerse_data()
+{
+    // Verses the editor does not write but the database holds.
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("182 words") << letterWords(182);
+    QTest::newRow("over 32,767 characters") << QStringList{QString(32800, u'a'), QStringLiteral("end")};
+    QTest::newRow("400 words, 39,999 characters") << letterWords(400, 99);
+}
+
+void tst_Verse::longVerse()
+{
+    QFETCH(QStringList, words);
+    const QString verse = words.join(u' ');
+    drawVerse(fixture, *gGrid, verse);
+    QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
+    QCOMPARE(GG::OriginalOrder(*gGrid), QStringList{""} + words);
+    QCOMPARE(G::ScriptureWordsPunct(*gGrid).join(QString()), verse + u' ');
+    QStringList shuffled = G::ScriptureWords(*gGrid).mid(1);
+    shuffled.sort();
+    words.sort();
+    QCOMPARE(shuffled, words);
+}
+
+void tst_Verse::longVersePlays()
+{
+    // A verse of 182 words opens a game of 182 words.
+    const QStringList words = letterWords(182);
+    addVerses(fixture, {{"Long", "Long 1:1", words.join(u' ')}});
+    chooseCategories(*gGrid, {QStringLiteral("Long")});
+    w->chkStopShowing->setValue(true);
+    gGrid->MemorizeStart();
+    QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
+    QVERIFY(GG::TimerOn(*gGrid));
+    QCOMPARE(w->txtWordCount->Text(), QStringLiteral("182"));
+    gGrid->GameStop();
 }
 
 QTEST_MAIN(tst_Verse)
