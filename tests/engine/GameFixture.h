@@ -166,7 +166,7 @@ inline void startWordSearch(frmMain& w, bool stopShowing)
     QCOMPARE(w.txtWordCount->Text(), QStringLiteral("3"));
     QCOMPARE(w.Timer1->Enabled(), stopShowing);
     QCOMPARE(w.pnlReady->Visible(), !stopShowing);
-    QVERIFY(w.txtWord->Enabled());
+    QCOMPARE(w.txtWord->Enabled(), stopShowing);
 }
 
 // Base of the game tests: a fresh program folder and the real main window,

@@ -202,11 +202,11 @@ void tst_FindWords::buildUsesOnlyDesignBoxes()
     QCOMPARE(GG::OriginalOrder(*gGrid).mid(1), traceWords(*gGrid));
     QCOMPARE(GG::Printed(*gGrid), QList<bool>(gGrid->mWordTraces.Count() + 1, false));
     QVERIFY(!GG::NoWordsFound(*gGrid));
-    // The game opens on the ready panel.
+    // The game opens on the ready panel; the entry opens with the clock.
     QVERIFY(GG::TimerOn(*gGrid));
     QVERIFY(w->pnlReady->Visible());
     QVERIFY(!w->Timer1->Enabled());
-    QVERIFY(w->txtWord->Enabled());
+    QVERIFY(!w->txtWord->Enabled());
     QVERIFY(w->cmdExit->Enabled());
     QVERIFY(!w->pnlStopSearch->Visible());
     QVERIFY(boxes->log().empty());
