@@ -730,12 +730,12 @@ void frmMain::cboBibleVersion_Click()
         RestoreEntry(cboBibleVersion, mBibleEntry);
         return;
     }
-    // The first pick is the engine's start, which builds the word list itself.
-    const bool changed = !mBibleEntry.isEmpty();
+    // The first pick is the engine's start, which builds the word list next.
+    const bool firstPick = mBibleEntry.isEmpty();
     mBibleEntry = cboBibleVersion->Text();
     gGrid->InitGridProperties();
     // The word list holds the words of the translation it was built from.
-    if (changed) {
+    if (!firstPick) {
         SelectBooksWindow& books = selectBooksWindow();
         books.ExtractWords = true;
         books.cmdExtract->setValue(true);
