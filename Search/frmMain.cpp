@@ -2,6 +2,7 @@
 // shut-down and its event handlers.
 #include "frmMain.h"
 
+#include <QEvent>
 #include <memory>
 
 #include "ContextIDs.h"
@@ -474,6 +475,8 @@ void frmMain::connectHandlers()
     connect(cmdBuyLetter, &SSCommand::Click, this, [] { gBonus->BuyLetter(); });
     connect(cmdUnusedLetters, &SSCommand::Click, this, [] { gBonus->UnusedLetters(); });
     connect(lstWordsNotFound, &ListBox::Click, this, &frmMain::lstWordsNotFound_Click);
+    pnlTimer->installEventFilter(this);
+    pnlWordsNotFound->installEventFilter(this);
 }
 
 QString frmMain::VersionStr() const { return rt::format(VersionLong() / 100.0, QStringLiteral("#.00")); }
@@ -485,7 +488,19 @@ forms::Form& frmMain::frmSelectBooks()
     return *books;
 }
 
-bool frmMain::DesignerRefused() const { return !cmdExit->Enabled() || txtWord->Enabled(); }
+bool frmMain::GameUnderWay() const { return !cmdExit->Enabled() || cmdStop->Visible(); }
+
+bool frmMain::DesignerRefused() const { return GameUnderWay() || txtWord->Enabled(); }
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The clock and the missed words lie over the tabs: while either shows,
+    // no control of the tabs takes the focus, so no key reaches them.
+    if ((watched == pnlTimer || watched == pnlWordsNotFound) &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        tabMode->setEnabled(!pnlTimer->Visible() && !pnlWordsNotFound->Visible());
+    return Form::eventFilter(watched, event);
+}
 
 void frmMain::RestoreEntry(ComboBox* list, const QString& entry)
 {
@@ -756,7 +771,24 @@ void frmMain::Form_Unload(int&) { HelpQuit(); }
 
 // Event handlers
 
-void frmMain::cboBibleVersion_Click() { gGrid->InitGridProperties(); }
+void frmMain::cboBibleVersion_Click()
+{
+    // A build reads the translation's letters and words, a game scores by its letters.
+    if (GameUnderWay()) {
+        RestoreEntry(cboBibleVersion, mBibleEntry);
+        return;
+    }
+    // The first pick is the engine's start, which builds the word list next.
+    const bool firstPick = mBibleEntry.isEmpty();
+    mBibleEntry = cboBibleVersion->Text();
+    gGrid->InitGridProperties();
+    // The word list holds the words of the translation it was built from.
+    if (!firstPick) {
+        SelectBooksWindow& books = selectBooksWindow();
+        books.ExtractWords = true;
+        books.cmdExtract->setValue(true);
+    }
+}
 
 void frmMain::cboGame_Click()
 {
@@ -872,6 +904,8 @@ void frmMain::cmdOK_Click()
 
 void frmMain::cmdOptions_Click()
 {
+    // The directions, the time limit and the difficulty are read by a build and a game.
+    if (GameUnderWay()) return;
     // After a confirmed restore the defaults are rebuilt, and the window
     // opens again to show them.
     do {
@@ -894,7 +928,9 @@ void frmMain::cmdPlay_Click()
 {
     pnlReady->setVisible(false);
     pnlReady->Refresh();
-    if (txtWord->Enabled()) txtWord->SetFocus();
+    // The entry opens with the clock: no word counts before it runs.
+    txtWord->setEnabled(true);
+    txtWord->SetFocus();
     mlStartTime = GameClock::Now();
     Timer1->setEnabled(true);
 }
@@ -926,12 +962,16 @@ void frmMain::Timer1_Timer()
 
 void frmMain::cmdSelectBooks_Click()
 {
+    // Its rebuild of the word list would close the table a build walks.
+    if (GameUnderWay()) return;
     cmdSelectBooks->setForeColor(ButtonForeColor);
     gGrid->SelectBooks();
 }
 
 void frmMain::cmdVerses_Click()
 {
+    // The verses and categories are not changed under a build or a game.
+    if (GameUnderWay()) return;
     cmdVerses->setForeColor(ButtonForeColor);
     // A fresh window for every showing: it reads the verses and the engine's categories anew.
     frmVerses verses;
@@ -945,6 +985,8 @@ void frmMain::lstWordsNotFound_Click()
     gBonus->WordTraceOn();
     gBonus->BuyLetter(lstWordsNotFound->Text());
     txtWord->setEnabled(false);
+    // The replay handed the keyboard to the entry, closed again: back to the list.
+    lstWordsNotFound->SetFocus();
 }
 
 void frmMain::picBackground_Click()

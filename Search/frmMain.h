@@ -43,6 +43,7 @@ signals:
     void ProgramEnded();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
@@ -57,9 +58,12 @@ private:
     void createHelpPage(QWidget* page);
     void createBottomRow();
     void connectHandlers();
-    // The designer's actions wait while a board is built (Exit is disabled)
-    // or a game is played (its entry is enabled, also while a missed word
-    // is replayed): the board keeps its design and its picture.
+    // A board is being built (Exit is disabled) or a game is ready or
+    // played (its STOP button shows): the game options are refused then.
+    bool GameUnderWay() const;
+    // The designer's actions wait while a game is under way or a missed
+    // word is replayed (the entry is enabled): the board keeps its design
+    // and its picture.
     bool DesignerRefused() const;
     // A pick refused in a designer list: the list goes back to `entry`.
     static void RestoreEntry(forms::ComboBox* list, const QString& entry);
@@ -105,6 +109,8 @@ private:
     // The entries of the design and picture lists as their handlers last took them.
     QString mDesignEntry;
     QString mPictureEntry;
+    // The translation as its handler last took it; empty until the engine's first pick.
+    QString mBibleEntry;
 
     com::Ptr<Utilities::_clsSupport> mSupport;
     com::Ptr<Utilities::_clsControlActions> mControlActions;

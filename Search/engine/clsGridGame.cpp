@@ -1,7 +1,6 @@
 // Game start and stop: opening play after a build (the clock, the tables of
 // play) and ending it with the missed words listed.
 #include "Events.h"
-#include "GameClock.h"
 #include "MainWindow.h"
 #include "MsgBox.h"
 #include "clsGrid.h"
@@ -53,18 +52,16 @@ void clsGrid::GameStart()
         step([&] { gBonus->WordTraceOn(); });
         step([&] { gBonus->setBuyWord(QString()); });
         step([&] { Mirror(); });
-        step([&] { w.txtWord->setEnabled(true); });
         step([&] { w.cmdStop->setVisible(true); });
-        step([&] {
-            if (w.txtWord->Enabled()) w.txtWord->SetFocus();
-        });
         w.mlSecondsPassed = 0;
+        // A word counts only while the clock runs: Play opens the entry
+        // with the clock, pressed here when the instructions are not shown.
         if (w.chkStopShowing->Value()) {
-            step([&] { w.mlStartTime = GameClock::Now(); });
-            step([&] { w.Timer1->setEnabled(true); });
+            step([&] { w.cmdPlay->setValue(true); });
         } else {
             step([&] { w.pnlReady->setVisible(true); });
             step([&] { w.pnlReady->Refresh(); });
+            step([&] { w.cmdPlay->SetFocus(); });
         }
     }
     step([&] { w.cmdExit->setEnabled(true); });

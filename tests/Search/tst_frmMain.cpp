@@ -1,10 +1,12 @@
 // The main window: its controls as the engine finds them, the window after
-// a start, and the handlers wired to what the program has.
+// a start, the handlers wired to what the program has, and what the player
+// can reach while a board is built or a game is played.
 #include <QTabBar>
 
 #include "HelpWindow.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
+#include "PlayerActions.h"
 #include "ProgramFolder.h"
 #include "WinHelp.h"
 #include "clsGrid.h"
@@ -34,8 +36,45 @@ private slots:
     void messages_data();
     void messages();
     void versions();
+    void readyPanelTakesNoWord_data();
+    void readyPanelTakesNoWord();
+    void coveredTabsOutOfReach_data();
+    void coveredTabsOutOfReach();
+    void gameOptionsWaitForTheGame_data();
+    void gameOptionsWaitForTheGame();
+    void translationReachesTheWords();
 
 private:
+    // Boards of A's in both translations: the Gospels of the KJV hold AAA
+    // and AAAA, those of the WEB AAAAA; the verse of category "Triple" is
+    // "aaa aaaa".
+    void boardsOfAs()
+    {
+        ProgramFolder::execute(mFolder->database(),
+                               "UPDATE \"KJV-Histogram\" SET RandomRange = 10000;"
+                               "UPDATE \"WEB-Histogram\" SET RandomRange = 10000;"
+                               "INSERT INTO KJV VALUES (40, 'aaa'), (41, 'aaaa');"
+                               "INSERT INTO WEB VALUES (42, 'aaaaa');"
+                               "INSERT INTO Verses VALUES ('Triple', 'Test 1:1', 'aaa aaaa');");
+    }
+    // The window shown and holding the keyboard, the verse's category chosen.
+    static void showForPlay(frmMain& w)
+    {
+        w.Show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList categories{QString(), "Triple"};
+        gGrid->CategoriesSave(categories);
+    }
+    // The words of the game the build made, in capitals, sorted.
+    static QStringList gameWords()
+    {
+        QStringList words;
+        for (int16_t i = 1; i <= gGrid->mWordTraces.Count(); ++i) words << gGrid->mWordTraces.Item(i)->Word().toUpper();
+        words.sort();
+        return words;
+    }
+
     std::unique_ptr<ProgramFolder> mFolder;
 };
 
@@ -303,6 +342,184 @@ void TestFrmMain::versions()
     frmMain w;
     QCOMPARE(w.VersionStr(), QString("1.00"));
     QCOMPARE(ProgramVersionStr(), QString("1.00.008"));
+}
+
+void TestFrmMain::readyPanelTakesNoWord_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("word search") << "cmdStart";
+    QTest::newRow("memorisation") << "cmdMemorize";
+}
+
+void TestFrmMain::readyPanelTakesNoWord()
+{
+    QFETCH(QString, start);
+    boardsOfAs();
+    rt::MsgBoxAnswerer answerer;
+    RunningProgram program;
+    frmMain& w = program.window();
+    showForPlay(w);
+    w.findChild<SSCommand*>(start)->setValue(true);
+    QCOMPARE(gameWords(), (QStringList{"AAA", "AAAA"}));
+    QVERIFY(w.pnlReady->Visible());
+
+    // A word typed and entered on the ready panel, also after a click on the
+    // entry box, and a right click on a letter box: nothing counts.
+    QTest::keyClicks(QApplication::focusWidget(), "aaa");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    click(w.txtWord);
+    QTest::keyClicks(QApplication::focusWidget(), "aaa");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    click(w.cmdBox(1), Qt::RightButton);
+    QCOMPARE(w.txtWordsFound->Text(), QString("0"));
+    QCOMPARE(w.lblScore->Caption(), QString("0"));
+    QCOMPARE(w.lblBonus->Caption(), QString("0"));
+    QCOMPARE(w.lstWordsFound->ListCount(), 0);
+    QVERIFY(!w.Timer1->Enabled());
+    QCOMPARE(w.lblTime->Caption(), QString("03:00"));
+    QVERIFY(w.pnlReady->Visible());
+
+    // Play starts the clock and hands the keyboard to the entry, where a word counts.
+    click(w.cmdPlay);
+    QVERIFY(w.Timer1->Enabled());
+    QVERIFY(hasFocus(w.txtWord));
+    QTest::keyClicks(QApplication::focusWidget(), "aaa");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.txtWordsFound->Text(), QString("1"));
+    QVERIFY2(answerer.log().empty(), mFolder->logText().constData());
+}
+
+void TestFrmMain::coveredTabsOutOfReach_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("ready panel") << false << false;
+    QTest::newRow("clock running") << true << false;
+    QTest::newRow("missed words shown") << true << true;
+}
+
+void TestFrmMain::coveredTabsOutOfReach()
+{
+    QFETCH(bool, playing);
+    QFETCH(bool, stopped);
+    boardsOfAs();
+    rt::MsgBoxAnswerer answerer;
+    RunningProgram program;
+    frmMain& w = program.window();
+    showForPlay(w);
+    click(w.cmdStart);
+    QVERIFY(w.pnlReady->Visible());
+    if (playing) click(w.cmdPlay);
+    if (stopped) click(w.cmdStop);
+    QCOMPARE(w.pnlWordsNotFound->Visible(), stopped);
+
+    // Tab walks the whole window from where the game put the keyboard and
+    // never reaches a control under the clock panel or the missed words.
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    QWidget* focus = first;
+    int steps = 0;
+    do {
+        QVERIFY2(!w.tabMode->isAncestorOf(focus), qPrintable(focus->objectName()));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        QVERIFY(focus);
+    } while (focus != first && ++steps < 300);
+    QCOMPARE(shownWindows(), QStringList{"frmMain"});
+    QVERIFY2(answerer.log().empty(), mFolder->logText().constData());
+}
+
+void TestFrmMain::gameOptionsWaitForTheGame_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("building");
+    for (bool building : {true, false}) {
+        const char* when = building ? "during the build" : "during play";
+        QTest::addRow("Select Bible Books %s", when) << "cmdSelectBooks" << "frmSelectBooks" << building;
+        QTest::addRow("Select Verses %s", when) << "cmdVerses" << "frmVerses" << building;
+        QTest::addRow("Options %s", when) << "cmdOptions" << "frmOptions" << building;
+        QTest::addRow("translation %s", when) << "cboBibleVersion" << "" << building;
+    }
+}
+
+void TestFrmMain::gameOptionsWaitForTheGame()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, window);
+    QFETCH(bool, building);
+    boardsOfAs();
+    rt::MsgBoxAnswerer answerer;
+    RunningProgram program;
+    frmMain& w = program.window();
+    showForPlay(w);
+    w.chkStopShowing->setValue(true);
+
+    // Each window, were it shown, would change what the build reads: no book
+    // at all, no direction, the second translation.
+    bool shown = false;
+    if (!window.isEmpty())
+        whenShown(window, [&](QWidget* shownWindow) {
+            shown = true;
+            if (auto* books = qobject_cast<frmSelectBooks*>(shownWindow)) {
+                books->cmdDeselectNew->setValue(true);
+                books->cmdExit->setValue(true);
+                return;
+            }
+            for (SSCommand* direction : shownWindow->findChildren<SSCommand*>("cmdBox")) direction->setValue(true);
+            shownWindow->findChild<QObject*>("cmdExit")->setProperty("Value", true);
+        });
+    bool pressedDuringBuild = false;
+    const auto press = [&] {
+        pressedDuringBuild = !w.cmdExit->Enabled() && w.pnlStopSearch->Visible();
+        if (auto* list = w.findChild<ComboBox*>(control))
+            list->setListIndex(1);
+        else
+            w.findChild<SSCommand*>(control)->setValue(true);
+    };
+    if (building) QTimer::singleShot(0, press);
+    w.cmdStart->setValue(true);
+    if (!building) press();
+    QCOMPARE(pressedDuringBuild, building);
+
+    // Nothing opened, nothing changed: the game is the one the build made, whole.
+    QVERIFY(!shown);
+    QCOMPARE(w.cboBibleVersion->ListIndex(), 0);
+    QCOMPARE(gGrid->BiblePrefix(), QString("KJV"));
+    QCOMPARE(gameWords(), (QStringList{"AAA", "AAAA"}));
+    QCOMPARE(w.txtWordCount->Text(), QString("2"));
+    QVERIFY(w.Timer1->Enabled());
+    QCOMPARE(gGrid->TimeLimit(), int16_t(180));
+    QVERIFY2(answerer.log().empty(), mFolder->logText().constData());
+    QVERIFY(mFolder->logText().isEmpty());
+}
+
+void TestFrmMain::translationReachesTheWords()
+{
+    boardsOfAs();
+    rt::MsgBoxAnswerer answerer;
+    RunningProgram program;
+    frmMain& w = program.window();
+    showForPlay(w);
+    auto* books = qobject_cast<frmSelectBooks*>(&w.frmSelectBooks());
+    QStringList kjv = kjvWordsOf(bookRange(40, 43)) + QStringList{"aaa", "aaaa"};
+    kjv.sort();
+    QCOMPARE(mFolder->wordList(), kjv);
+
+    // Each translation chosen: the word list holds the Gospels' words of that translation.
+    const std::pair<int, QStringList> picks[] = {{1, {"Jesus", "aaaaa", "life"}}, {0, kjv}, {1, {"Jesus", "aaaaa", "life"}}};
+    for (const auto& [entry, words] : picks) {
+        w.cboBibleVersion->setListIndex(entry);
+        QCOMPARE(mFolder->wordList(), words);
+        QCOMPARE(books->txtWordCount->Text(), QString::number(words.size()));
+    }
+    // The next game is made of the World English Bible's words, and misses them.
+    w.chkStopShowing->setValue(true);
+    click(w.cmdStart);
+    QCOMPARE(gameWords(), QStringList{"AAAAA"});
+    click(w.cmdStop);
+    QCOMPARE(entries(*w.lstWordsNotFound), QStringList{"aaaaa"});
+    QVERIFY2(answerer.log().empty(), mFolder->logText().constData());
 }
 
 QTEST_MAIN(TestFrmMain)

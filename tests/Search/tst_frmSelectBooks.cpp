@@ -136,8 +136,9 @@ void TestFrmSelectBooks::failedRebuildReported()
 
 void TestFrmSelectBooks::activation()
 {
-    // Another translation: the captions follow it, the word list does not.
+    // Another translation: the word list is rebuilt from it at once, the captions follow it.
     (*mProgram)->cboBibleVersion->setListIndex(1);
+    QCOMPARE(mFolder->wordList(), (QStringList{"Jesus", "life"}));
     books().ExtractWords = true;
     QStringList captions;
     bool extractWords = true;
@@ -148,7 +149,6 @@ void TestFrmSelectBooks::activation()
     });
     QCOMPARE(captions, QStringList({"WEB Book 1", "WEB Book 40", "WEB Book 66"}));
     QVERIFY(!extractWords);
-    QCOMPARE(mFolder->wordList(), kjvWordsOf(bookRange(40, 43)));
     QVERIFY(mAnswerer->log().empty());
 }
 

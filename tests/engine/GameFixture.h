@@ -155,8 +155,9 @@ inline void findWords(clsGrid& g)
 // Search button; with stopShowing the clock runs at once, else the ready panel shows.
 inline void startWordSearch(frmMain& w, bool stopShowing)
 {
-    setVocabulary({QStringLiteral("AA"), QStringLiteral("aaa"), QStringLiteral("AAAA")});
+    // The pick of the translation rebuilds the word list: the vocabulary comes after.
     w.cboBibleVersion->setListIndex(1);
+    setVocabulary({QStringLiteral("AA"), QStringLiteral("aaa"), QStringLiteral("AAAA")});
     setDirections(*gGrid, {5});
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) G::BoxVisible(*gGrid)(x, y) = true;
@@ -166,7 +167,7 @@ inline void startWordSearch(frmMain& w, bool stopShowing)
     QCOMPARE(w.txtWordCount->Text(), QStringLiteral("3"));
     QCOMPARE(w.Timer1->Enabled(), stopShowing);
     QCOMPARE(w.pnlReady->Visible(), !stopShowing);
-    QVERIFY(w.txtWord->Enabled());
+    QCOMPARE(w.txtWord->Enabled(), stopShowing);
 }
 
 // Base of the game tests: a fresh program folder and the real main window,

@@ -310,7 +310,14 @@ void tst_Designs::designerRefused()
         refused = designerState(dialogs) == before;
     };
     if (duringBuild) {
-        QTimer::singleShot(0, tryTheDesigner);
+        // At a yield of the build (Exit disabled), not at the one of the translation's pick before it.
+        QTimer building;
+        connect(&building, &QTimer::timeout, [&] {
+            if (w->cmdExit->Enabled()) return;
+            building.stop();
+            tryTheDesigner();
+        });
+        building.start(0);
         startWordSearch(*w, true);
     } else {
         startWordSearch(*w, true);

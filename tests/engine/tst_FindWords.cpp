@@ -35,6 +35,7 @@ private slots:
 private:
     Path path(int16_t i) { return pathOf(*gGrid->mWordTraces.Item(i)); }
     // Every box in the design and every letter an A, searched down the columns only.
+    // The pick of the translation rebuilds the word list: the vocabulary comes after.
     void boardOfAs()
     {
         w->cboBibleVersion->setListIndex(1);
@@ -204,11 +205,11 @@ void tst_FindWords::buildUsesOnlyDesignBoxes()
     QCOMPARE(GG::OriginalOrder(*gGrid).mid(1), traceWords(*gGrid));
     QCOMPARE(GG::Printed(*gGrid), QList<bool>(gGrid->mWordTraces.Count() + 1, false));
     QVERIFY(!GG::NoWordsFound(*gGrid));
-    // The game opens on the ready panel.
+    // The game opens on the ready panel; the entry opens with the clock.
     QVERIFY(GG::TimerOn(*gGrid));
     QVERIFY(w->pnlReady->Visible());
     QVERIFY(!w->Timer1->Enabled());
-    QVERIFY(w->txtWord->Enabled());
+    QVERIFY(!w->txtWord->Enabled());
     QVERIFY(w->cmdExit->Enabled());
     QVERIFY(!w->pnlStopSearch->Visible());
     QVERIFY(boxes->log().empty());
@@ -247,8 +248,8 @@ void tst_FindWords::emptyWordList()
 void tst_FindWords::confirmedStopKeepsWords()
 {
     // The player clicks the stop panel as soon as the build yields, and confirms.
-    setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
     boardOfAs();
+    setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
     QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
     gGrid->SearchStart();
     QCOMPARE(boxes->log().size(), std::size_t(1));
@@ -267,8 +268,8 @@ void tst_FindWords::confirmedStopKeepsWords()
 void tst_FindWords::stoppedBuildIsStored()
 {
     // What a stopped build found is in the file, for any reader, once the build has ended.
-    setVocabulary({QStringLiteral("A"), QStringLiteral("aa")});
     boardOfAs();
+    setVocabulary({QStringLiteral("A"), QStringLiteral("aa")});
     QTimer::singleShot(0, [this] { emit w->pnlStopSearch->Click(); });
     gGrid->SearchStart();
     QCOMPARE(boxes->log().size(), std::size_t(1));
@@ -373,8 +374,8 @@ void tst_FindWords::failedBuildKeepsOtherWindowsWrites()
 
 void tst_FindWords::startDuringBuildOrPlay()
 {
-    setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
     boardOfAs();
+    setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
     // Search pressed again during the build: it asks the build to stop, the
     // player declines, and the one build goes on to its game.
     boxes = std::make_unique<rt::MsgBoxAnswerer>(std::vector<int>{rt::vbNo});
