@@ -55,7 +55,7 @@ private:
                                "UPDATE \"WEB-Histogram\" SET RandomRange = 10000;"
                                "INSERT INTO KJV VALUES (40, 'aaa'), (41, 'aaaa');"
                                "INSERT INTO WEB VALUES (42, 'aaaaa');"
-                               "INSERT INTO Verses VALUES ('Triple', 'Test 1:1', 'aaa aaaa');");
+                               "INSERT INTO Verses (Category, VerseName, Verse) VALUES ('Triple', 'Test 1:1', 'aaa aaaa');");
     }
     // The window shown and holding the keyboard, the verse's category chosen.
     static void showForPlay(frmMain& w)
