@@ -36,6 +36,12 @@ Status clsFileHandler::AppendData(QString* FileName, QString* Data)
         // A file left open by a failed write is closed as the member ends.
         rt::TextFile file;
         try {
+            if (!rt::fileExists(*FileName)) {
+                // A new file is written beside its place and renamed into it:
+                // a kill or a full disk never leaves it empty or cut short.
+                rt::writeText(*FileName, *Data + QStringLiteral("\r\n"));
+                return;
+            }
             FileHandle = rt::FreeFile();
             file.open(*FileName, rt::TextFile::Append, FileHandle);
             CloseFlag = true;
