@@ -99,7 +99,14 @@ void clsVerses::Delete()
         ShowCurrent();
         return;
     }
-    resumeNext([&] { mDataRecordSet.Delete(); });
+    try {
+        mDataRecordSet.Delete();
+    } catch (const rt::Error& e) {
+        // The verse is still stored, and still shown.
+        rt::MsgBox(QStringLiteral("The Scripture verse could not be deleted from the database:\r\n") + e.Description,
+                   rt::vbExclamation, QStringLiteral("Scripture Verse Not Deleted"));
+        return;
+    }
     resumeNext([&] { mDataRecordSet.MoveNext(); });
     resumeNext([&] {
         if (mDataRecordSet.EOF_())

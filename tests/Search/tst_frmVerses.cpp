@@ -151,6 +151,7 @@ private slots:
     void anyCharacters();
     void refusedSave_data();
     void refusedSave();
+    void refusedDelete();
     void emptyCollection();
     void keptAfterRestart();
     void help();
@@ -690,6 +691,32 @@ void TestFrmVerses::refusedSave()
     if (adding) expected << mended;
     else expected[1] = mended;
     QCOMPARE(stored(), rows(expected));
+}
+
+void TestFrmVerses::refusedDelete()
+{
+    ProgramFolder::execute(mFolder->database(), "CREATE TRIGGER refuseDelete BEFORE DELETE ON Verses "
+                                                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;");
+    mAnswers = {rt::vbYes};
+    QStringList afterDelete, afterNext;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdNav(2)->setValue(true); // the second verse
+        w.cmdDelete->setValue(true);
+        afterDelete = shown(w);
+        w.cmdNav(2)->setValue(true);
+        afterNext = shown(w);
+        w.cmdExit->setValue(true);
+    });
+    // Said, and the editor stays on the verse, which is still stored.
+    QCOMPARE(afterDelete, kVerses[1]);
+    QCOMPARE(afterNext, kVerses[2]);
+    QCOMPARE(stored(), rows(kVerses));
+    QCOMPARE(int(mAnswerer->log().size()), 2);
+    const rt::MsgBoxRecord& box = mAnswerer->log()[1];
+    QCOMPARE(box.title, QString("Scripture Verse Not Deleted"));
+    QVERIFY2(box.text.contains("the disk is full"), qPrintable(box.text));
+    QCOMPARE(box.icon, int(rt::vbExclamation));
 }
 
 void TestFrmVerses::emptyCollection()
