@@ -102,10 +102,13 @@ void clsVerses::Delete()
     try {
         mDataRecordSet.Delete();
     } catch (const rt::Error& e) {
-        // The verse is still stored, and still shown.
-        rt::MsgBox(QStringLiteral("The Scripture verse could not be deleted from the database:\r\n") + e.Description,
-                   rt::vbExclamation, QStringLiteral("Scripture Verse Not Deleted"));
-        return;
+        // A verse the database refuses to delete is still stored, and still shown.
+        if (onVerse) {
+            rt::MsgBox(QStringLiteral("The Scripture verse could not be deleted from the database:\r\n") +
+                           e.Description,
+                       rt::vbExclamation, QStringLiteral("Scripture Verse Not Deleted"));
+            return;
+        }
     }
     resumeNext([&] { mDataRecordSet.MoveNext(); });
     resumeNext([&] {

@@ -4,6 +4,8 @@
 #include "Files.h"
 #include "modMain.h"
 
+#include <QFileInfo>
+
 namespace Utilities {
 
 namespace {
@@ -36,13 +38,13 @@ Status clsFileHandler::AppendData(QString* FileName, QString* Data)
         // A file left open by a failed write is closed as the member ends.
         rt::TextFile file;
         try {
-            if (!rt::fileExists(*FileName)) {
+            FileHandle = rt::FreeFile();
+            if (!QFileInfo::exists(rt::localPath(*FileName))) {
                 // A new file is written beside its place and renamed into it:
                 // a kill or a full disk never leaves it empty or cut short.
                 rt::writeText(*FileName, *Data + QStringLiteral("\r\n"));
                 return;
             }
-            FileHandle = rt::FreeFile();
             file.open(*FileName, rt::TextFile::Append, FileHandle);
             CloseFlag = true;
             file.print(*Data + QStringLiteral("\r\n"));

@@ -181,6 +181,9 @@ public:
         gErrorLogFile = path(QStringLiteral("Wordglen.txt"));
     }
 
+    // Lets go of the lock before its folder goes.
+    ~EngineFixture() { rt::setInstanceLockFile(QString()); }
+
     QString path(const QString& name) const { return mFolder.filePath(name); }
     QString designs() const { return path(QStringLiteral("Custom Grids")); }
 
