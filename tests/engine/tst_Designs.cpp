@@ -42,6 +42,12 @@ private:
             for (int y = 1; y <= 10; ++y) marks += G::BoxTransparent(*gGrid)(x, y) ? u'1' : u'0';
         return marks;
     }
+    void writeBytes(const QString& name, const QByteArray& content) const
+    {
+        QFile file(fixture.designs() + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     QByteArray bytes(const QString& name) const
     {
         QFile file(fixture.designs() + u'/' + name);
@@ -197,10 +203,7 @@ void tst_Designs::loadDesignText()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, transparent);
-    QFile file(fixture.designs() + QStringLiteral("/Heart.grd"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    writeBytes(QStringLiteral("Heart.grd"), content);
     QString design = QStringLiteral("Heart");
     QString picture;
     gGrid->Load(design, picture, true);
@@ -288,10 +291,7 @@ void tst_Designs::unreadableDesign_data()
 void tst_Designs::unreadableDesign()
 {
     QFETCH(QByteArray, content);
-    QFile file(fixture.designs() + QStringLiteral("/Mine.grd"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    writeBytes(QStringLiteral("Mine.grd"), content);
     QString cross = QStringLiteral("Cross");
     QString none;
     gGrid->Load(cross, none, true);
