@@ -97,18 +97,24 @@ void clsVerses::Delete()
         ShowCurrent();
         return;
     }
-    // Checked as late as can be; the delete itself refuses a row changed since.
     QString shownName;
-    bool changedElsewhere = false;
-    resumeNext([&] {
-        shownName = mDataRecordSet.Fields("VerseName").Value().toString();
-        changedElsewhere = mDataRecordSet.ChangedSinceRead();
-    });
-    if (changedElsewhere) {
-        ShowChangedByAnotherUser(shownName, true);
-        return;
+    resumeNext([&] { shownName = mDataRecordSet.Fields("VerseName").Value().toString(); });
+    try {
+        mDataRecordSet.Delete();
+    } catch (const rt::Error& e) {
+        // The delete refuses a row that another user changed or deleted since it was read.
+        if (e.Number == dao::errWriteConflict) {
+            ShowChangedByAnotherUser(shownName, true);
+            return;
+        }
+        // A verse the database refuses to delete is still stored, and still shown.
+        if (onVerse) {
+            rt::MsgBox(QStringLiteral("The Scripture verse could not be deleted from the database:\r\n") +
+                           e.Description,
+                       rt::vbExclamation, QStringLiteral("Scripture Verse Not Deleted"));
+            return;
+        }
     }
-    resumeNext([&] { mDataRecordSet.Delete(); });
     resumeNext([&] { mDataRecordSet.MoveNext(); });
     resumeNext([&] {
         if (mDataRecordSet.EOF_())

@@ -916,10 +916,18 @@ void frmMain::cmdOptions_Click()
             options.Show(forms::Form::vbModal);
         }
         if (gGrid->RestoreDefaultsRequest()) {
-            // A speed of 0 makes the load offer the measurement and take the built-in defaults.
-            rt::SaveSetting(QStringLiteral("Wordglen"), QStringLiteral("OptionDefaults"),
-                            QStringLiteral("ComputerSpeed"), QStringLiteral("0"));
-            gGrid->OptionDefaultsLoad();
+            // A speed of 0 makes the next start measure again should this one
+            // end before the defaults are stored. A store that refuses it
+            // refuses the defaults too, which is said below.
+            rt::resumeNext([] {
+                rt::SaveSetting(QStringLiteral("Wordglen"), QStringLiteral("OptionDefaults"),
+                                QStringLiteral("ComputerSpeed"), QStringLiteral("0"));
+            });
+            try {
+                gGrid->OptionDefaultsRestore();
+            } catch (const rt::Error& e) {
+                DefaultsNotSaved(e);
+            }
         }
     } while (gGrid->RestoreDefaultsRequest());
 }

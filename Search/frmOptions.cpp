@@ -253,6 +253,15 @@ void frmOptions::cmdExit_Click()
     Unload();
 }
 
+void DefaultsNotSaved(const rt::Error& error)
+{
+    rt::resumeNext([&] {
+        rt::MsgBox(QStringLiteral("The game defaults could not be saved:") + kCrLf + error.Description + kCrLf + kCrLf +
+                       QStringLiteral("The options stay in use until the program ends."),
+                   rt::vbOKOnly | rt::vbExclamation, QStringLiteral("Defaults Not Saved"));
+    });
+}
+
 void frmOptions::cmdSaveDefaults_Click()
 {
     // Every step runs with errors ignored: one that fails is skipped.
@@ -264,7 +273,12 @@ void frmOptions::cmdSaveDefaults_Click()
     if (Answer != rt::vbYes)
         return;
     rt::resumeNext([this] { OptionsApply(); });
-    rt::resumeNext([] { gGrid->OptionDefaultsSave(); });
+    try {
+        gGrid->OptionDefaultsSave();
+    } catch (const rt::Error& e) {
+        DefaultsNotSaved(e);
+        return;
+    }
     rt::resumeNext([] {
         rt::MsgBox(QStringLiteral("New game defaults have been saved."), rt::vbOKOnly, QStringLiteral("Defaults Saved"));
     });

@@ -12,8 +12,13 @@
 #include <cstdint>
 
 #include "Client.h"
+#include "Error.h"
 #include "Forms.h"
 #include "Utilities.h"
+
+// Tells the player that the game defaults were not stored, and why (the
+// settings file that cannot be written); the options stay in use.
+void DefaultsNotSaved(const rt::Error& error);
 
 class frmOptions : public forms::Form {
     Q_OBJECT

@@ -14,7 +14,7 @@ out=$2
 mkdir -p "$out"
 fresh_home
 cp -a "$(dirname "$program")" "$home/program"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+on_display sh -c '
   . "$0/shots.sh"
   program=$1 out=$2
   "$program" &

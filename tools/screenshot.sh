@@ -3,13 +3,14 @@
 #   tools/screenshot.sh OUT.png PROGRAM [ARGUMENTS...]
 # SCREENSHOT_DELAY (seconds, default 3) is how long the program runs first.
 set -e
+. "$(dirname "$0")/shots.sh"
 if [ $# -lt 2 ]; then
   echo "usage: $0 OUT.png PROGRAM [ARGUMENTS...]" >&2
   exit 2
 fi
 out=$1
 shift
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+on_display sh -c '
   out=$0
   "$@" &
   program=$!

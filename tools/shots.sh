@@ -1,5 +1,6 @@
 # Shared by the screenshot scripts (sourced, not run):
 #   fresh_home        a new player's home for the run, removed at exit
+#   on_display COMMAND...   runs COMMAND on a virtual display of its own
 #   expect_windows TITLE...   waits (up to 30 s) until the windows shown are
 #                     exactly these, by title; fails naming what is shown
 #                     instead (an error box, say)
@@ -9,6 +10,30 @@ fresh_home() {
   trap 'rm -rf "$home"' EXIT
   mkdir -m 700 "$home/run"
   export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+}
+
+# The X server picks a free display number itself and holds it from the
+# start (-displayfd); xvfb-run -a only guesses a free one, which another run
+# can take before its server is up. The server ends with the command.
+on_display() {
+  display_dir=$(mktemp -d)
+  mkfifo "$display_dir/number"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_dir/number" 2>"$display_dir/log" &
+  xvfb=$!
+  number=
+  read -r number <"$display_dir/number" || true
+  if [ -z "$number" ]; then
+    echo "the virtual display did not start:" >&2
+    cat "$display_dir/log" >&2
+    rm -rf "$display_dir"
+    return 1
+  fi
+  on_display_status=0
+  DISPLAY=:$number QT_QPA_PLATFORM=xcb "$@" || on_display_status=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$display_dir"
+  return "$on_display_status"
 }
 
 # The titles of the windows on the screen, one a line, sorted.

@@ -15,5 +15,6 @@ mkdir -p "$out"
 fresh_home
 # The test functions are words for the test program.
 # shellcheck disable=SC2086
-QT_QPA_PLATFORM=xcb WORDGLEN_SHOTS=$out xvfb-run -a -s "-screen 0 1024x768x24" "$program" $functions
+export WORDGLEN_SHOTS="$out"
+on_display "$program" $functions
 check_shots "$out" "$@"

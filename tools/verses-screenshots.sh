@@ -9,5 +9,6 @@ out=$2
 [ -x "$program" ] || { echo "no test program at $program" >&2; exit 2; }
 mkdir -p "$out"
 fresh_home
-QT_QPA_PLATFORM=xcb WORDGLEN_SHOTS=$out xvfb-run -a -s "-screen 0 1024x768x24" "$program" screenshots
+export WORDGLEN_SHOTS="$out"
+on_display "$program" screenshots
 check_shots "$out" verses-categories verses-edit verses-add

@@ -1148,15 +1148,6 @@ void RecordsetImpl::checkUnchanged(const Row& read, const QString& doing)
                              "that user stored it.").arg(doing));
 }
 
-bool RecordsetImpl::changedSinceRead()
-{
-    checkOpen();
-    ensureRows();
-    if (mDeleted || mPos < 0 || mPos >= qsizetype(rows().size())) return false;
-    if (storedAsRead(current())) return false;
-    mLoaded = false;
-    return true;
-}
 
 void RecordsetImpl::addNew()
 {
@@ -1388,7 +1379,6 @@ void Recordset::Update() { impl().update(); }
 void Recordset::CancelUpdate() { impl().cancelUpdate(); }
 void Recordset::Delete() { impl().deleteCurrent(); }
 int Recordset::EditMode() const { return impl().editMode(); }
-bool Recordset::ChangedSinceRead() { return impl().changedSinceRead(); }
 void Recordset::Close() { impl().release(); }
 
 } // namespace dao

@@ -137,10 +137,6 @@ public:
     void CancelUpdate();
     void Delete();
     int EditMode() const; // an EditModeEnum value
-    // True when the current record is stored differently now, or no longer,
-    // than when this recordset read it (another connection changed it); the
-    // rows are then read again at their next use. False without a current record.
-    bool ChangedSinceRead();
 
     void Close();
 

@@ -174,7 +174,6 @@ public:
     void cancelUpdate();
     void deleteCurrent();
     int editMode() const;
-    bool changedSinceRead();
 
 private:
     explicit RecordsetImpl(std::shared_ptr<Connection> connection);

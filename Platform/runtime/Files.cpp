@@ -101,7 +101,9 @@ void saveAll(const QString& path, const QByteArray& data)
             raise(errPathFileAccess);
         }
     };
-    if (!file.open(QIODevice::WriteOnly)) fail();
+    // Unbuffered, so that a write the disk refuses fails here: a buffered one
+    // fails only in commit's flush, which still renames the file into place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
     if (file.write(data) != data.size()) fail();
     if (!file.commit()) fail();
 }

@@ -111,6 +111,10 @@ public:
     void setMemorizeReductionFactor(int16_t value);
     QString RandomWord();
     void OptionDefaultsSave();
+    // The built-in options, as at the first run (the speed measured or its
+    // default), in use at once and then stored; a store that cannot be
+    // written raises its error after they are in use.
+    void OptionDefaultsRestore();
     bool RestoreDefaultsRequest() const { return mRestoreDefaultsRequest; }
     void setRestoreDefaultsRequest(bool value) { mRestoreDefaultsRequest = value; }
     int32_t Score() const;
@@ -163,6 +167,9 @@ private:
     void ReportError(const rt::Error& error, const QString& procedure, const rt::Watches& watched = {});
     Utilities::_clsControlActions* ControlActions();
     QString DesignName(const QString& pathName);
+
+    // Options: the measurement request, then the measured speed or its default.
+    void MeasureComputerSpeed();
 
     // Board drawing.
     void GridLine(int16_t Row, int16_t Alignment, bool BlankFlag, const QString& Text, BoardArray<QString>& letters,

@@ -40,6 +40,15 @@ QString existingFile(const QString& path)
     return QString();
 }
 
+// A design file as the designer writes it ends its line, or holds at least
+// the 100 characters; one that does neither (empty, or cut short by a write
+// that was killed or ran out of disk) holds no design.
+bool isWholeDesign(const QString& path)
+{
+    const QString text = rt::readText(path);
+    return text.contains(u'\r') || text.contains(u'\n') || text.size() >= 100;
+}
+
 } // namespace
 
 QString clsGrid::DesignName(const QString& pathName)
@@ -108,6 +117,13 @@ void clsGrid::Load(QString& GridFileName, QString& PictureFileName, std::optiona
             if (found.isEmpty()) {
                 rt::Beep();
                 rt::MsgBox(QStringLiteral("Unable to locate file.") + kLineEnd + kLineEnd + rt::nativePath(GridFileName),
+                           rt::vbInformation | rt::vbOKOnly, QStringLiteral("Load unsuccessfull"));
+                return;
+            }
+            if (!isWholeDesign(found)) {
+                rt::Beep();
+                rt::MsgBox(QStringLiteral("Unable to read file: it is empty or cut short.") + kLineEnd + kLineEnd +
+                               rt::nativePath(found),
                            rt::vbInformation | rt::vbOKOnly, QStringLiteral("Load unsuccessfull"));
                 return;
             }
@@ -185,17 +201,24 @@ void clsGrid::SaveDelete(int16_t Command)
                                         rt::nativePath(FileName),
                                     rt::vbQuestion | rt::vbYesNo, QStringLiteral("Overwrite Warning"));
                 if (Answer == rt::vbNo) return;
-                rt::Kill(existing);
                 SkipAddToListBox = true;
             }
             GridData = GridDataBuild();
-            const auto files = com::CreateObject<Utilities::_clsFileHandler>(Utilities::CLSID_clsFileHandler);
-            QString data = GridData;
-            com::check(files->AppendData(&FileName, &data));
+            if (SkipAddToListBox) {
+                // Written beside the old design and renamed over it: one whole
+                // design has that name at every moment.
+                rt::writeText(existing, GridData + kLineEnd);
+            } else {
+                const auto files = com::CreateObject<Utilities::_clsFileHandler>(Utilities::CLSID_clsFileHandler);
+                QString data = GridData;
+                com::check(files->AppendData(&FileName, &data));
+            }
             forms::ComboBox* games = frmGrid->cboGame;
             if (SkipAddToListBox) {
+                // The entry of the file written, whatever letter case the name was typed in.
+                const QString listed = DesignName(existing);
                 for (x = 0; x < games->ListCount(); ++x) {
-                    if (games->List(x) == name) {
+                    if (games->List(x) == listed) {
                         games->setListIndex(x);
                         break;
                     }

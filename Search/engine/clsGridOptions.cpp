@@ -1,7 +1,7 @@
 // Option defaults and engine settings: the options kept for the run, their
 // storage in the settings store, and the difficulty derived from the speed.
 #include <algorithm>
-#include <climits>
+#include <optional>
 
 #include "Events.h"
 #include "MainWindow.h"
@@ -25,9 +25,8 @@ const QString kDirectionKeys[9] = {
 
 // The speed of a computer that declines the measurement.
 constexpr int32_t kDefaultSpeed = 131000;
-// Far above what any computer counts in the measurement: a larger stored
-// speed would stall the high-score window's animation for minutes.
-constexpr int32_t kMaxSpeed = 100000000;
+// The largest count the speed measurement returns.
+constexpr int32_t kMaxSpeed = 2147483640;
 constexpr int16_t kDefaultTimeMax = 3599;
 // The options window's shortest time limit; the score divides by its logarithm.
 constexpr int16_t kMinTimeLimit = 10;
@@ -47,6 +46,17 @@ int32_t storedNumber(const QString& section, const QString& key, int32_t default
     } catch (const rt::Error&) {
     }
     return defaultValue;
+}
+
+// The stored speed; none when it is no number or more than a measurement counts.
+std::optional<int32_t> storedSpeed()
+{
+    try {
+        const int32_t value = stored(kOptions, QStringLiteral("ComputerSpeed"), QStringLiteral("0")).toInt32();
+        if (value <= kMaxSpeed) return value;
+    } catch (const rt::Error&) {
+    }
+    return std::nullopt;
 }
 
 bool storedFlag(const QString& section, const QString& key)
@@ -103,54 +113,67 @@ void clsGrid::setBonusScore(int16_t value)
 
 void clsGrid::OptionDefaultsLoad()
 {
-    // A speed that is no number or beyond reason is measured again.
-    setComputerSpeed(storedNumber(kOptions, QStringLiteral("ComputerSpeed"), 0, INT32_MIN, kMaxSpeed));
-    if (ComputerSpeed() >= 1) {
-        for (int16_t n = 1; n <= 8; ++n) SearchDirections[std::size_t(n)] = storedFlag(kDirections, kDirectionKeys[n]);
-        // The stored factor replaces the one derived from the speed.
-        setMemorizeReductionFactor(
-            int16_t(storedNumber(kOptions, QStringLiteral("MemorizeReductionFactor"), 7, 1, MaxReductionFactor())));
-        setBonusSequence(int16_t(storedNumber(kOptions, QStringLiteral("BonusSequence"), 1, 1, 2)));
-        // The limit lies within the range the options window offers.
-        const auto timeMax =
-            int16_t(storedNumber(kOptions, QStringLiteral("TimeMax"), kDefaultTimeMax, kMinTimeLimit, kDefaultTimeMax));
-        setTimeLimit(int16_t(storedNumber(kOptions, QStringLiteral("TimeLimit"), std::min(BaseTimeLimit(), timeMax),
-                                          kMinTimeLimit, timeMax)));
-        setShowVerse(storedFlag(kOptions, QStringLiteral("ShowVerse")));
-        setTimeMax(timeMax);
+    const std::optional<int32_t> speed = storedSpeed();
+    if (speed) setComputerSpeed(*speed);
+    if (speed && *speed < 1) {
+        OptionDefaultsRestore();
         return;
     }
-    const QString request = QStringLiteral("The speed of your computer should be measured.") + kLineEnd +
-                            QStringLiteral("This will take approximately 10 seconds.  During this") + kLineEnd +
-                            QStringLiteral("time, the window will occasionally flash.") + kLineEnd + kLineEnd +
-                            QStringLiteral("This measurement is used to create the initial program") + kLineEnd +
-                            QStringLiteral("defaults.  You can later change the default values") + kLineEnd +
-                            QStringLiteral("in the options window.");
-    if (rt::MsgBox(request, rt::vbOKCancel, QStringLiteral("Computer Speed Measurement Request")) == rt::vbOK) {
-        forms::Form& window = frmGrid->window();
-        window.setMousePointer(forms::vbHourglass);
-        // At engine start the window is not shown yet.
-        if (!window.Visible()) window.setVisible(true);
-        rt::DoEvents();
-        rt::DoEvents();
-        const auto speed = com::CreateObject<Utilities::_clsComputerSpeed>(Utilities::CLSID_clsComputerSpeed);
-        int32_t measured = 0;
-        com::check(speed->GetComputerSpeed(&window, frmGrid->StopWatch, &measured));
-        setComputerSpeed(measured);
-        window.setMousePointer(forms::vbDefault);
-        rt::MsgBox(QStringLiteral("The speed of your computer was measured successfully.") + kLineEnd +
-                       QStringLiteral("No further measurements will be required.") + kLineEnd + kLineEnd +
-                       QStringLiteral("Have fun!"),
-                   rt::vbExclamation | rt::vbOKOnly, QStringLiteral("Success"));
-    } else {
-        setComputerSpeed(kDefaultSpeed);
-    }
+    // A speed that cannot be used is measured again; the other options stay.
+    if (!speed) MeasureComputerSpeed();
+    for (int16_t n = 1; n <= 8; ++n) SearchDirections[std::size_t(n)] = storedFlag(kDirections, kDirectionKeys[n]);
+    // The stored factor replaces the one derived from the speed.
+    setMemorizeReductionFactor(
+        int16_t(storedNumber(kOptions, QStringLiteral("MemorizeReductionFactor"), 7, 1, MaxReductionFactor())));
+    setBonusSequence(int16_t(storedNumber(kOptions, QStringLiteral("BonusSequence"), 1, 1, 2)));
+    // The limit lies within the range the options window offers.
+    const auto timeMax =
+        int16_t(storedNumber(kOptions, QStringLiteral("TimeMax"), kDefaultTimeMax, kMinTimeLimit, kDefaultTimeMax));
+    setTimeLimit(int16_t(storedNumber(kOptions, QStringLiteral("TimeLimit"), std::min(BaseTimeLimit(), timeMax),
+                                      kMinTimeLimit, timeMax)));
+    setShowVerse(storedFlag(kOptions, QStringLiteral("ShowVerse")));
+    setTimeMax(timeMax);
+    if (!speed) store(kOptions, QStringLiteral("ComputerSpeed"), ComputerSpeed());
+}
+
+void clsGrid::OptionDefaultsRestore()
+{
+    MeasureComputerSpeed();
     for (int n = 1; n <= 8; ++n) SearchDirections[std::size_t(n)] = true;
     setBonusSequence(1);
     setTimeLimit(BaseTimeLimit());
     setShowVerse(true);
     setTimeMax(kDefaultTimeMax);
     OptionDefaultsSave();
+}
+
+void clsGrid::MeasureComputerSpeed()
+{
+    const QString request = QStringLiteral("The speed of your computer should be measured.") + kLineEnd +
+                            QStringLiteral("This will take approximately 10 seconds.  During this") + kLineEnd +
+                            QStringLiteral("time, the window will occasionally flash.") + kLineEnd + kLineEnd +
+                            QStringLiteral("This measurement is used to create the initial program") + kLineEnd +
+                            QStringLiteral("defaults.  You can later change the default values") + kLineEnd +
+                            QStringLiteral("in the options window.");
+    if (rt::MsgBox(request, rt::vbOKCancel, QStringLiteral("Computer Speed Measurement Request")) != rt::vbOK) {
+        setComputerSpeed(kDefaultSpeed);
+        return;
+    }
+    forms::Form& window = frmGrid->window();
+    window.setMousePointer(forms::vbHourglass);
+    // At engine start the window is not shown yet.
+    if (!window.Visible()) window.setVisible(true);
+    rt::DoEvents();
+    rt::DoEvents();
+    const auto speed = com::CreateObject<Utilities::_clsComputerSpeed>(Utilities::CLSID_clsComputerSpeed);
+    int32_t measured = 0;
+    com::check(speed->GetComputerSpeed(&window, frmGrid->StopWatch, &measured));
+    setComputerSpeed(measured);
+    window.setMousePointer(forms::vbDefault);
+    rt::MsgBox(QStringLiteral("The speed of your computer was measured successfully.") + kLineEnd +
+                   QStringLiteral("No further measurements will be required.") + kLineEnd + kLineEnd +
+                   QStringLiteral("Have fun!"),
+               rt::vbExclamation | rt::vbOKOnly, QStringLiteral("Success"));
 }
 
 void clsGrid::OptionDefaultsSave()

@@ -4,6 +4,8 @@
 #include "Files.h"
 #include "modMain.h"
 
+#include <QFileInfo>
+
 namespace Utilities {
 
 namespace {
@@ -37,6 +39,12 @@ Status clsFileHandler::AppendData(QString* FileName, QString* Data)
         rt::TextFile file;
         try {
             FileHandle = rt::FreeFile();
+            if (!QFileInfo::exists(rt::localPath(*FileName))) {
+                // A new file is written beside its place and renamed into it:
+                // a kill or a full disk never leaves it empty or cut short.
+                rt::writeText(*FileName, *Data + QStringLiteral("\r\n"));
+                return;
+            }
             file.open(*FileName, rt::TextFile::Append, FileHandle);
             CloseFlag = true;
             file.print(*Data + QStringLiteral("\r\n"));

@@ -16,7 +16,7 @@ for copy in failing intact; do cp -a "$(dirname "$program")" "$home/$copy"; done
 : > "$home/failing/Bibles.mdb"
 rm -f "$home/failing/Compacted.bak"
 name=$(basename "$program")
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+on_display sh -c '
   set -e
   . "$0/shots.sh"
   failing=$1 intact=$2

@@ -609,7 +609,8 @@ void TestStartUp::badSettings_data()
     QTest::addColumn<QString>("expected");
     const QString options = "OptionDefaults";
     QTest::newRow("speed not a number") << options << "ComputerSpeed" << "abc" << "ComputerSpeed" << "131000";
-    QTest::newRow("speed beyond reason") << options << "ComputerSpeed" << "2000000000" << "ComputerSpeed" << "131000";
+    QTest::newRow("speed beyond any measurement") << options << "ComputerSpeed" << "2147483641" << "ComputerSpeed"
+                                                  << "131000";
     QTest::newRow("speed beyond 32 bits") << options << "ComputerSpeed" << "99999999999" << "ComputerSpeed" << "131000";
     QTest::newRow("time limit not a number") << options << "TimeLimit" << "three" << "TimeLimit" << "180";
     QTest::newRow("time limit beyond 16 bits") << options << "TimeLimit" << "99999" << "TimeLimit" << "180";

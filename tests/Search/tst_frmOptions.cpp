@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "FullDisk.h"
 #include "HelpWindow.h"
 #include "ModalWindow.h"
 #include "MsgBox.h"
@@ -152,6 +153,8 @@ private slots:
     void saveDefaults();
     void restoreDefaults_data();
     void restoreDefaults();
+    void defaultsNotSaved_data();
+    void defaultsNotSaved();
     void outOfRangeValues_data();
     void outOfRangeValues();
     void badSettingsFile_data();
@@ -521,6 +524,69 @@ void TestFrmOptions::restoreDefaults()
     QCOMPARE(stored("OptionDefaults", "BonusSequence"), QString("1"));
     QCOMPARE(stored("OptionDefaults", "ShowVerse"), QString("True"));
     for (const QString& key : kDirectionKeys) QCOMPARE(stored("SearchDirections", key), QString("True"));
+}
+
+void TestFrmOptions::defaultsNotSaved_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save as Defaults") << "save";
+    QTest::newRow("Restore Original Defaults") << "restore";
+}
+
+void TestFrmOptions::defaultsNotSaved()
+{
+    QFETCH(QString, button);
+    const bool restore = button == "restore";
+    const QByteArray settingsBefore = settingsBytes();
+    // The disk fills as the player confirms, and has room again for what follows the save.
+    std::optional<FullDisk> full;
+    mAnswerer = std::make_unique<rt::MsgBoxAnswerer>([&](const rt::MsgBoxRecord& box) {
+        if (box.title.startsWith("Confirm")) {
+            full.emplace();
+            return int(rt::vbYes);
+        }
+        if (box.title == "Computer Speed Measurement Request") return int(rt::vbCancel);
+        full.reset();
+        return 0;
+    });
+    QString reopened;
+    bool stayedOpen = false;
+    openOptions([&](frmOptions& o) {
+        o.scTime->setValue(120);
+        if (restore) {
+            whenShown("frmOptions", [&](QWidget* again) {
+                auto& second = *static_cast<frmOptions*>(again);
+                reopened = shownOptions(second);
+                second.cmdExit->setValue(true);
+            });
+            o.cmdRestoreDefaults->setValue(true);
+        } else {
+            o.cmdSaveDefaults->setValue(true);
+        }
+        stayedOpen = o.isLoaded();
+        if (stayedOpen) o.cmdExit->setValue(true);
+    });
+    full.reset();
+
+    // Said, with the file named; nothing claims success, and the file keeps what it held.
+    QStringList expected{restore ? "Confirm Restore Request" : "Confirm Save Request"};
+    if (restore) expected << "Computer Speed Measurement Request";
+    expected << "Defaults Not Saved";
+    QCOMPARE(boxTitles(), expected);
+    const rt::MsgBoxRecord& box = mAnswerer->log().back();
+    QVERIFY2(box.text.contains(rt::settingsFile(kApp)), qPrintable(box.text));
+    QCOMPARE(box.icon, int(rt::vbExclamation));
+    QCOMPARE(settingsBytes(), settingsBefore);
+    // The program runs on with the options in use: those applied, or the defaults restored.
+    QVERIFY(main().isLoaded());
+    QCOMPARE(stayedOpen, !restore);
+    if (restore) {
+        QCOMPARE(reopened, defaultsShown());
+        QCOMPARE(gGrid->TimeLimit(), int16_t(180));
+        QCOMPARE(gGrid->ComputerSpeed(), 131000);
+    } else {
+        QCOMPARE(gGrid->TimeLimit(), int16_t(120));
+    }
 }
 
 void TestFrmOptions::outOfRangeValues_data()

@@ -185,6 +185,7 @@ private slots:
     void refusedSave();
     void changedByAnotherUser_data();
     void changedByAnotherUser();
+    void refusedDelete();
     void emptyCollection();
     void keptAfterRestart();
     void help();
@@ -899,6 +900,31 @@ void TestFrmVerses::changedByAnotherUser()
     QCOMPARE(box.title, QString("Scripture Verse Changed"));
     QVERIFY2(box.text.contains("changed by another user") && box.text.contains("\"Romans 10:17\""), qPrintable(box.text));
     QVERIFY2(box.text.contains(action == "save" ? "not saved" : "not deleted"), qPrintable(box.text));
+}
+
+void TestFrmVerses::refusedDelete()
+{
+    ProgramFolder::execute(mFolder->database(), "CREATE TRIGGER refuseDelete BEFORE DELETE ON Verses "
+                                                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END;");
+    mAnswers = {rt::vbYes};
+    QStringList afterDelete, afterNext;
+    open([&](frmVerses& w) {
+        w.SSTab1->setTab(1);
+        w.cmdNav(2)->setValue(true); // the second verse
+        w.cmdDelete->setValue(true);
+        afterDelete = shown(w);
+        w.cmdNav(2)->setValue(true);
+        afterNext = shown(w);
+        w.cmdExit->setValue(true);
+    });
+    // Said, and the editor stays on the verse, which is still stored.
+    QCOMPARE(afterDelete, kVerses[1]);
+    QCOMPARE(afterNext, kVerses[2]);
+    QCOMPARE(stored(), rows(kVerses));
+    QCOMPARE(int(mAnswerer->log().size()), 2);
+    const rt::MsgBoxRecord& box = mAnswerer->log()[1];
+    QCOMPARE(box.title, QString("Scripture Verse Not Deleted"));
+    QVERIFY2(box.text.contains("the disk is full"), qPrintable(box.text));
     QCOMPARE(box.icon, int(rt::vbExclamation));
 }
 

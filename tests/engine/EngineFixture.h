@@ -159,12 +159,19 @@ public:
     TestSelectBooks books;
 };
 
-// The program folder of one test executable.
+// The program folder of one test executable, and a runtime folder of its
+// own: the main window's start takes the program's one-instance lock there,
+// so a second run of the same test (another checkout, another build) never
+// finds it held.
 class EngineFixture {
 public:
     EngineFixture()
     {
         QVERIFY2(mFolder.isValid(), "no temporary folder");
+        QVERIFY(QDir().mkdir(path(QStringLiteral("run"))));
+        QVERIFY(QFile::setPermissions(path(QStringLiteral("run")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path(QStringLiteral("run"))));
         QVERIFY2(QFile::copy(QStringLiteral(UTILITIES_LIBRARY), path(QStringLiteral("libutilities.so"))),
                  UTILITIES_LIBRARY);
         com::setRegistryFolder(mFolder.path());
@@ -173,6 +180,9 @@ public:
         rt::setSettingsFolder(path(QStringLiteral("settings")));
         gErrorLogFile = path(QStringLiteral("Wordglen.txt"));
     }
+
+    // Lets go of the lock before its folder goes.
+    ~EngineFixture() { rt::setInstanceLockFile(QString()); }
 
     QString path(const QString& name) const { return mFolder.filePath(name); }
     QString designs() const { return path(QStringLiteral("Custom Grids")); }
@@ -183,7 +193,8 @@ public:
     void reset()
     {
         gGrid.reset();
-        if (gDatabaseOpen) gDatabase.Close();
+        // A main window that ended its start has closed the database already.
+        if (gDatabaseOpen) rt::resumeNext([] { gDatabase.Close(); });
         gDatabaseOpen = false;
         QFile::remove(path(QStringLiteral("Bibles.mdb")));
         QFile::remove(gErrorLogFile);

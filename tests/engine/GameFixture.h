@@ -174,15 +174,24 @@ inline void startWordSearch(frmMain& w, bool stopShowing)
 // initialised by the engine and shown, for every test function.
 class GameTest : public QObject {
 protected:
+    // A window that cannot be shown fails the test in whose init() this runs,
+    // which is then skipped; the next test starts afresh.
     void openMainWindow(uint seed)
     {
-        fixture.reset();
-        EngineFixture::storeMeasuredSpeed();
-        boxes = std::make_unique<rt::MsgBoxAnswerer>();
-        w = std::make_unique<frmMain>();
-        QVERIFY(gGrid->Initialize(*w));
-        QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
-        w->Show();
+        try {
+            fixture.reset();
+            EngineFixture::storeMeasuredSpeed();
+            boxes = std::make_unique<rt::MsgBoxAnswerer>();
+            w = std::make_unique<frmMain>();
+            QVERIFY(gGrid->Initialize(*w));
+            QVERIFY2(boxes->log().empty(), qPrintable(fixture.log()));
+            w->Show();
+        } catch (const rt::Error& e) {
+            QFAIL(qPrintable(QStringLiteral("the main window did not open: error %1, %2").arg(e.Number).arg(e.Description)));
+        }
+        // Its start ends at once when another process holds the instance lock.
+        QVERIFY2(w->isLoaded(), qPrintable(QStringLiteral("the main window's start ended (instance lock %1)")
+                                               .arg(rt::instanceLockFile())));
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         rt::seedRandom(seed);
     }

@@ -4,6 +4,7 @@
 // refused while a board is built or a game is played.
 #include <QTimer>
 
+#include "FullDisk.h"
 #include "GameFixture.h"
 #include "Random.h"
 
@@ -17,12 +18,16 @@ private slots:
     void saveNewDesign();
     void saveOverExisting_data();
     void saveOverExisting();
+    void failedSaveKeepsTheFolder_data();
+    void failedSaveKeepsTheFolder();
     void saveAsCustomWritesNothing();
     void loadDesignText_data();
     void loadDesignText();
     void loadMissingFiles();
     void failedLoadIsReported_data();
     void failedLoadIsReported();
+    void unreadableDesign_data();
+    void unreadableDesign();
     void cancelledDialog();
     void customFoundBesideLowerCaseNames_data();
     void customFoundBesideLowerCaseNames();
@@ -36,6 +41,12 @@ private:
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) marks += G::BoxTransparent(*gGrid)(x, y) ? u'1' : u'0';
         return marks;
+    }
+    void writeBytes(const QString& name, const QByteArray& content) const
+    {
+        QFile file(fixture.designs() + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
     }
     QByteArray bytes(const QString& name) const
     {
@@ -104,22 +115,27 @@ void tst_Designs::saveNewDesign()
 void tst_Designs::saveOverExisting_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("No keeps the file") << int(rt::vbNo);
-    QTest::newRow("Yes writes it") << int(rt::vbYes);
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("No keeps the file") << int(rt::vbNo) << "Cross";
+    QTest::newRow("Yes writes it") << int(rt::vbYes) << "Cross";
+    QTest::newRow("Yes, the name typed in lower case") << int(rt::vbYes) << "cross";
 }
 
 void tst_Designs::saveOverExisting()
 {
     QFETCH(int, answer);
+    QFETCH(QString, typed);
     const QByteArray before = bytes(QStringLiteral("Cross.grd"));
     rt::MsgBoxAnswerer answers(std::vector<int>{answer});
-    forms::DialogAnswerer dialogs({fixture.designs() + QStringLiteral("/Cross.grd")});
+    forms::DialogAnswerer dialogs({fixture.designs() + u'/' + typed + QStringLiteral(".grd")});
     gGrid->SaveDelete(gGrid->gdSave());
     QCOMPARE(answers.log().size(), std::size_t(1));
     QCOMPARE(answers.log().front().title, QStringLiteral("Overwrite Warning"));
     QCOMPARE(answers.log().front().text, QStringLiteral("Do you want to overwrite this file?\r\n\r\n") +
-                                             fixture.designs() + QStringLiteral("/Cross.grd"));
+                                             fixture.designs() + u'/' + typed + QStringLiteral(".grd"));
     QCOMPARE(w->cboGame->ListCount(), 3); // listed once either way
+    // The file written over keeps its name.
+    QCOMPARE(rt::listFiles(fixture.designs(), QStringLiteral("*.grd")).size(), 2);
     if (answer == rt::vbNo) {
         QCOMPARE(bytes(QStringLiteral("Cross.grd")), before);
         QCOMPARE(w->cboGame->Text(), QStringLiteral("Custom"));
@@ -127,6 +143,40 @@ void tst_Designs::saveOverExisting()
         QCOMPARE(bytes(QStringLiteral("Cross.grd")), QByteArray(100, '0') + "\r\n");
         QCOMPARE(w->cboGame->Text(), QStringLiteral("Cross"));
     }
+}
+
+void tst_Designs::failedSaveKeepsTheFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("over a design") << "Cross";
+    QTest::newRow("a new design") << "Mine";
+}
+
+void tst_Designs::failedSaveKeepsTheFolder()
+{
+    QFETCH(QString, typed);
+    QStringList folder = rt::listFiles(fixture.designs(), QStringLiteral("*"));
+    folder.sort();
+    const QByteArray before = bytes(QStringLiteral("Cross.grd"));
+    // The disk is full while the design is written, and has room again for its report.
+    std::optional<FullDisk> full;
+    rt::MsgBoxAnswerer answers([&](const rt::MsgBoxRecord& box) {
+        if (box.title == QStringLiteral("Overwrite Warning")) return int(rt::vbYes);
+        full.reset();
+        return 0;
+    });
+    forms::DialogAnswerer dialogs({fixture.designs() + u'/' + typed});
+    full.emplace();
+    gGrid->SaveDelete(gGrid->gdSave());
+    full.reset();
+    // Every file as it was, none added: the old design whole, no empty new one.
+    QStringList after = rt::listFiles(fixture.designs(), QStringLiteral("*"));
+    after.sort();
+    QCOMPARE(after, folder);
+    QCOMPARE(bytes(QStringLiteral("Cross.grd")), before);
+    // Reported (the log, on the full disk, adds a box of its own).
+    QVERIFY(errorBoxes(answers) >= 1);
+    QCOMPARE(w->cboGame->ListCount(), 3);
 }
 
 void tst_Designs::saveAsCustomWritesNothing()
@@ -153,10 +203,7 @@ void tst_Designs::loadDesignText()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, transparent);
-    QFile file(fixture.designs() + QStringLiteral("/Heart.grd"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    writeBytes(QStringLiteral("Heart.grd"), content);
     QString design = QStringLiteral("Heart");
     QString picture;
     gGrid->Load(design, picture, true);
@@ -196,12 +243,10 @@ void tst_Designs::failedLoadIsReported_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("fileHandle"); // the design file's number; 0 when none was opened
     QTest::addColumn<QString>("closeFlag");  // the design file open when the load failed
-    QTest::newRow("empty design file") << "Empty" << "" << false << "Wordglen" << "62:  Input past end of file" << "1"
-                                       << "True";
-    QTest::newRow("empty design file, number 1 held")
-        << "Empty" << "" << true << "Wordglen" << "62:  Input past end of file" << "2" << "True";
     QTest::newRow("design read, then no bitmap")
         << "Cross" << "Broken" << false << "LoadPicture" << "481:  Invalid picture" << "1" << "False";
+    QTest::newRow("design read, number 1 held, then no bitmap")
+        << "Cross" << "Broken" << true << "LoadPicture" << "481:  Invalid picture" << "2" << "False";
     QTest::newRow("no design, no bitmap") << "" << "Broken" << false << "LoadPicture" << "481:  Invalid picture"
                                           << "0" << "False";
 }
@@ -215,7 +260,6 @@ void tst_Designs::failedLoadIsReported()
     QFETCH(QString, error);
     QFETCH(QString, fileHandle);
     QFETCH(QString, closeFlag);
-    rt::writeText(fixture.designs() + QStringLiteral("/Empty.grd"), QString());
     rt::writeText(fixture.designs() + QStringLiteral("/Broken.bmp"), QStringLiteral("no bitmap"));
     rt::TextFile held;
     if (numberOneHeld) held.open(fixture.path(QStringLiteral("held.txt")), rt::TextFile::Append, 1);
@@ -235,6 +279,35 @@ void tst_Designs::failedLoadIsReported()
     QCOMPARE(values["CloseFlag"], closeFlag);
     // The design file is closed again.
     QCOMPARE(rt::FreeFile(), int16_t(numberOneHeld ? 2 : 1));
+}
+
+void tst_Designs::unreadableDesign_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << QByteArray(40, '1');
+}
+
+void tst_Designs::unreadableDesign()
+{
+    QFETCH(QByteArray, content);
+    writeBytes(QStringLiteral("Mine.grd"), content);
+    QString cross = QStringLiteral("Cross");
+    QString none;
+    gGrid->Load(cross, none, true);
+    const QString board = transparency();
+    QString design = QStringLiteral("Mine");
+    QString picture = QStringLiteral("Dove");
+    gGrid->Load(design, picture, true);
+    // Said plainly, naming the file; the board keeps its design, no picture is loaded.
+    QCOMPARE(boxes->log().size(), std::size_t(1));
+    QCOMPARE(boxes->log().back().title, QStringLiteral("Load unsuccessfull"));
+    QCOMPARE(boxes->log().back().icon, int(rt::vbInformation));
+    QCOMPARE(boxes->log().back().text, QStringLiteral("Unable to read file: it is empty or cut short.\r\n\r\n") +
+                                           fixture.designs() + QStringLiteral("/Mine.grd"));
+    QCOMPARE(transparency(), board);
+    QCOMPARE(w->cboPicture->Text(), QStringLiteral("Cross"));
+    QCOMPARE(fixture.log(), QString());
 }
 
 void tst_Designs::cancelledDialog()

@@ -57,6 +57,8 @@ private slots:
     void missingFactorKey();
     void unmeasuredSpeed_data();
     void unmeasuredSpeed();
+    void unusableSpeed_data();
+    void unusableSpeed();
     void directions();
     void windowValues();
 
@@ -237,6 +239,49 @@ void tst_Options::unmeasuredSpeed()
     gGrid->OptionDefaultsLoad();
     QCOMPARE(boxes.log().size(), std::size_t(1));
     QCOMPARE(setting(kOptions, "ComputerSpeed"), QStringLiteral("131000"));
+}
+
+void tst_Options::unusableSpeed_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("loaded");
+    QTest::newRow("not a number") << "fast" << true << 131000;
+    QTest::newRow("beyond 32 bits") << "3000000000" << true << 131000;
+    QTest::newRow("above the measurement's largest count") << "2147483641" << true << 131000;
+    // What a fast computer measures is taken, and not asked for again.
+    QTest::newRow("the measurement's largest count") << "2147483640" << false << 2147483640;
+    QTest::newRow("above a hundred million") << "150000000" << false << 150000000;
+}
+
+void tst_Options::unusableSpeed()
+{
+    QFETCH(QString, speed);
+    QFETCH(bool, asked);
+    QFETCH(int, loaded);
+    EngineFixture::storeMeasuredSpeed(speed);
+    rt::SaveSetting(kApp, kOptions, "MemorizeReductionFactor", "10");
+    rt::SaveSetting(kApp, kOptions, "BonusSequence", "2");
+    rt::SaveSetting(kApp, kOptions, "TimeLimit", "300");
+    rt::SaveSetting(kApp, kOptions, "ShowVerse", "False");
+    rt::SaveSetting(kApp, kOptions, "TimeMax", "1200");
+    rt::SaveSetting(kApp, kDirections, "Left", "False");
+    rt::MsgBoxAnswerer boxes(declineTheMeasurement);
+    gGrid->OptionDefaultsLoad();
+    QCOMPARE(boxes.log().size(), std::size_t(asked ? 1 : 0));
+    QCOMPARE(gGrid->ComputerSpeed(), loaded);
+    QCOMPARE(setting(kOptions, "ComputerSpeed"), asked ? QString::number(loaded) : speed);
+    // Only the speed is replaced: every other option as it was saved, in use and stored.
+    QCOMPARE(gGrid->MemorizeReductionFactor(), int16_t(10));
+    QCOMPARE(gGrid->BonusSequence(), int16_t(2));
+    QCOMPARE(gGrid->TimeLimit(), int16_t(300));
+    QVERIFY(!gGrid->ShowVerse());
+    QCOMPARE(gGrid->TimeMax(), int16_t(1200));
+    for (int16_t n = 1; n <= 8; ++n) QCOMPARE(gGrid->GridSearchDirection(n), n != 4);
+    QCOMPARE(setting(kOptions, "TimeLimit"), QStringLiteral("300"));
+    QCOMPARE(setting(kOptions, "MemorizeReductionFactor"), QStringLiteral("10"));
+    QCOMPARE(setting(kDirections, "Left"), QStringLiteral("False"));
+    QCOMPARE(setting(kDirections, "Up"), QStringLiteral("<none>"));
 }
 
 void tst_Options::directions()

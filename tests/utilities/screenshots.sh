@@ -4,6 +4,7 @@
 # Writes BUILD_DIR/screenshots/*.png. Build the target utilities_windows_shot
 # first, and the program data for the pictures of the program folder.
 set -e
+. "$(dirname "$0")/../../tools/shots.sh"
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 shot=$build/tests/bin/utilities_windows_shot
 out=$build/screenshots
@@ -11,7 +12,7 @@ mkdir -p "$out"
 take() {
   name=$1
   shift
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+  on_display sh -c '
     "$@" &
     program=$!
     sleep "${SCREENSHOT_DELAY:-3}"

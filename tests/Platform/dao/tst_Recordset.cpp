@@ -476,7 +476,6 @@ void TestRecordset::rowChangedElsewhereIsNotWritten()
             QCOMPARE(fixture::errorOf([&] { rs.Fields("Word").Value(); }), int32_t(dao::errRecordDeleted));
         else
             QCOMPARE(rs.Fields("Word").Value().toString(), current);
-        QVERIFY(!rs.ChangedSinceRead());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "Files.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@ private slots:
     void existsLengthCopyDelete();
     void errors_data();
     void errors();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
     void backslashSeparators();
     void listingByPattern();
     void readLines_data();
@@ -110,6 +113,30 @@ void TestFiles::errors()
     } catch (const rt::Error& e) {
         QCOMPARE(e.Number, number);
     }
+}
+
+void TestFiles::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<FileOp>("op");
+    QTest::newRow("text written over it") << FileOp([](const QString& d) { rt::writeText(d + "/Cross.grd", "0000\r\n"); });
+    QTest::newRow("a copy over it") << FileOp([](const QString& d) { rt::FileCopy(d + "/source.txt", d + "/Cross.grd"); });
+}
+
+void TestFiles::fullDiskKeepsTheFile()
+{
+    QFETCH(FileOp, op);
+    QTemporaryDir dir;
+    rt::writeText(dir.filePath("Cross.grd"), "1111\r\n");
+    rt::writeText(dir.filePath("source.txt"), "a longer text to copy\r\n");
+    try {
+        FullDisk full;
+        op(dir.path());
+        QFAIL("no error raised");
+    } catch (const rt::Error&) {
+    }
+    // The file as it was, and nothing left beside it.
+    QCOMPARE(rt::readText(dir.filePath("Cross.grd")), QStringLiteral("1111\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestFiles::backslashSeparators()
