@@ -70,6 +70,24 @@ std::shared_ptr<Connection> Connection::openChecked(const QString& path, const Q
     return openFile(path, false, &requiredTables);
 }
 
+bool Connection::isSound(const QString& path, const QStringList& requiredTables)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(file)) return false;
+    Connection c;
+    c.mPath = file;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &c.mDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        return false;
+    try {
+        c.check(requiredTables, QStringLiteral("Couldn't check the database file \"%1\"").arg(file),
+                QStringLiteral("DAO.DBEngine"));
+    } catch (const rt::Error&) {
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Connection> Connection::openFile(const QString& path, bool create, const QStringList* requiredTables)
 {
     const QString source = QStringLiteral("DAO.DBEngine");

@@ -75,6 +75,9 @@ public:
     // it, to be sound (SQLite's quick check) and to hold every table of
     // `requiredTables`; raises 3049 when it is not, else as open.
     static std::shared_ptr<Connection> openChecked(const QString& path, const QStringList& requiredTables);
+    // The same checks on a file opened read only, so that nothing of it (or
+    // of a log beside it) changes; false where openChecked would raise.
+    static bool isSound(const QString& path, const QStringList& requiredTables);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -148,34 +148,7 @@ bool FileInUse(const QString& path)
 
 bool IsSoundDatabase(const QString& path, const QStringList& requiredTables)
 {
-    if (!rt::fileExists(path)) return false;
-    sqlite3* db = nullptr;
-    const QByteArray file = QFile::encodeName(QFileInfo(rt::localPath(path)).absoluteFilePath());
-    bool sound = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    sqlite3_stmt* s = nullptr;
-    if (sound && sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &s, nullptr) == SQLITE_OK) {
-        sound = sqlite3_step(s) == SQLITE_ROW &&
-                qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
-    } else {
-        sound = false;
-    }
-    sqlite3_finalize(s);
-    s = nullptr;
-    const char* tableSql = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE";
-    if (sound && sqlite3_prepare_v2(db, tableSql, -1, &s, nullptr) == SQLITE_OK) {
-        for (const QString& table : requiredTables) {
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            sound = sqlite3_step(s) == SQLITE_ROW;
-            sqlite3_reset(s);
-            if (!sound) break;
-        }
-    } else {
-        sound = false;
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return sound;
+    return detail::Connection::isSound(rt::localPath(path), requiredTables);
 }
 
 void setFileStepObserver(FileStepObserver observer) { gObserver = std::move(observer); }
