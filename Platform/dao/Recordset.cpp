@@ -1148,7 +1148,6 @@ void RecordsetImpl::checkUnchanged(const Row& read, const QString& doing)
                              "that user stored it.").arg(doing));
 }
 
-
 void RecordsetImpl::addNew()
 {
     checkOpen();
