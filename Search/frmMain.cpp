@@ -783,11 +783,7 @@ void frmMain::cboBibleVersion_Click()
     mBibleEntry = cboBibleVersion->Text();
     gGrid->InitGridProperties();
     // The word list holds the words of the translation it was built from.
-    if (!firstPick) {
-        SelectBooksWindow& books = selectBooksWindow();
-        books.ExtractWords = true;
-        books.cmdExtract->setValue(true);
-    }
+    if (!firstPick) selectBooksWindow().RebuildWordList();
 }
 
 void frmMain::cboGame_Click()

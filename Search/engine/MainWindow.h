@@ -18,6 +18,13 @@ public:
     // cmdExtract rebuilds it.
     bool ExtractWords = false;
     forms::SSCommand* cmdExtract = nullptr;
+
+    // Rebuilds WordList from the selection now, whether or not it changed.
+    void RebuildWordList()
+    {
+        ExtractWords = true;
+        cmdExtract->setValue(true);
+    }
 };
 
 class MainWindow {

@@ -85,9 +85,7 @@ bool clsGrid::Initialize(MainWindow& ThisForm)
         InitGridProperties();
         // The first reference loads the book-selection window, hidden.
         frmGrid->frmSelectBooks().Load();
-        SelectBooksWindow& books = frmGrid->selectBooksWindow();
-        books.ExtractWords = true;
-        books.cmdExtract->setValue(true);
+        frmGrid->selectBooksWindow().RebuildWordList();
         Mirror(rt::Variant::missing(), rt::Variant::missing(), gdVisible());
         ShowLoadGridMessage(1, 1, true, 2, 2);
         LoadListBoxes();

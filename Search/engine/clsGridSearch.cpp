@@ -107,10 +107,7 @@ bool clsGrid::PrepareGameDisplay()
         step([&] { rt::DoEvents(); });
         // A memorisation build overwrote the word list: rebuild it from the books.
         if (PreviousGameSelected == 11)
-            step([&] {
-                w.selectBooksWindow().ExtractWords = true;
-                w.selectBooksWindow().cmdExtract->setValue(true);
-            });
+            step([&] { w.selectBooksWindow().RebuildWordList(); });
     }
     PreviousGameSelected = mGameSelected;
     return true;
