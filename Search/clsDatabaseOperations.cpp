@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "DBEngine.h"
 #include "DaoErrors.h"
@@ -72,29 +73,93 @@ void clsDatabaseOperations::DatabaseCompact(const QString& ProgramName, const QS
     }
 }
 
-void RemoveDatabaseLeftovers(const QString& Original, const QString& Backup)
+void RemoveLeftovers(const QString& Original, const QString& DesignFolder)
 {
     if (dao::FileInUse(Original)) return;
-    for (const QString& leftover : rt::copyLeftovers(Original) + rt::copyLeftovers(Backup))
-        rt::Kill(leftover);
-    dao::DeleteDatabaseFile(Backup + QStringLiteral(".new"));
+    // A copy of the database comes with the logs a killed compaction may have given it.
+    for (const QString& leftover : rt::temporaryLeftovers(QFileInfo(rt::localPath(Original)).absolutePath()))
+        dao::DeleteDatabaseFile(leftover);
+    for (const QString& leftover : rt::temporaryLeftovers(DesignFolder)) rt::Kill(leftover);
 }
 
-QString KeepDamagedDatabase(const QString& Original)
+namespace {
+
+const QStringList kLogs{QStringLiteral("-wal"), QStringLiteral("-journal")};
+
+// Where a restore notes, before anything moves, the name it keeps the
+// damaged file under.
+QString restoreNote(const QString& Original) { return Original + QStringLiteral(".wordglen-restore"); }
+
+QString damagedBase(const QString& Original) { return Original + QStringLiteral(".damaged"); }
+
+// Moves the database file `from` with its logs to `to`: the logs first and
+// the file last, so that `to` is a whole database with its logs once it
+// exists. The shared-memory file belongs to no file then and goes.
+void MoveDatabaseFile(const QString& from, const QString& to)
 {
-    const QString base = Original + QStringLiteral(".damaged");
+    for (const QString& suffix : kLogs)
+        if (rt::fileExists(from + suffix)) rt::replaceFile(from + suffix, to + suffix);
+    rt::replaceFile(from, to);
+    dao::DeleteDatabaseFile(from);
+}
+
+// Finishes the restore noted beside `Original`: the damaged file is moved to
+// `aside` unless it is there, and the backup put in its place unless it is.
+// Returns where the damaged file is kept; the note stays until the player is
+// told (RestoreReported). Empty, and the note gone, when it is nowhere.
+QString FinishRestore(const QString& Original, const QString& Backup, const QString& aside)
+{
+    if (!rt::fileExists(aside) && rt::fileExists(Original)) MoveDatabaseFile(Original, aside);
+    // A backup spoilt meanwhile is not put in place: the open fails and
+    // offers the restore again.
+    if (rt::fileExists(aside) && !rt::fileExists(Original) && dao::IsSoundDatabase(Backup, DatabaseTables()))
+        dao::CopyDatabaseFile(Backup, Original);
+    if (rt::fileExists(aside)) return aside;
+    rt::Kill(restoreNote(Original));
+    return QString();
+}
+
+} // namespace
+
+QString RestoreDatabase(const QString& Original, const QString& Backup)
+{
+    if (!rt::fileExists(Original)) {
+        dao::DeleteDatabaseFile(Original); // logs of no file
+        dao::CopyDatabaseFile(Backup, Original);
+        return QString();
+    }
+    const QString base = damagedBase(Original);
     QString aside = base;
     const auto taken = [](const QString& name) {
-        return QFileInfo::exists(rt::localPath(name)) || QFileInfo::exists(rt::localPath(name + QStringLiteral("-wal")));
+        if (QFileInfo::exists(rt::localPath(name))) return true;
+        for (const QString& suffix : kLogs)
+            if (QFileInfo::exists(rt::localPath(name + suffix))) return true;
+        return false;
     };
     for (int n = 2; taken(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
-    // The logs first: a file without its log is still the file as it was
-    // last folded, while a log beside the wrong file would be read into it.
-    for (const char* suffix : {"-wal", "-journal"}) {
-        const QString log = Original + QLatin1String(suffix);
-        if (rt::fileExists(log)) rt::replaceFile(log, aside + QLatin1String(suffix));
+    // Noted first, so that a start after a kill at any later moment finishes
+    // this restore rather than meeting a file and its logs apart.
+    rt::writeText(restoreNote(Original), QFileInfo(aside).fileName());
+    return FinishRestore(Original, Backup, aside);
+}
+
+QString ResumeRestore(const QString& Original, const QString& Backup)
+{
+    const QString note = restoreNote(Original);
+    if (!rt::fileExists(note) || dao::FileInUse(Original)) return QString();
+    // Only a name this program gives is followed.
+    const QString name = rt::readText(note);
+    const QString base = QFileInfo(damagedBase(Original)).fileName();
+    static const QRegularExpression number(QStringLiteral("^(-[1-9][0-9]{0,8})?$"));
+    if (!name.startsWith(base) || !number.match(QStringView(name).sliced(base.size())).hasMatch()) {
+        rt::Kill(note);
+        return QString();
     }
-    rt::replaceFile(Original, aside);
-    dao::DeleteDatabaseFile(Original); // the shared-memory file, which belongs to no file now
-    return aside;
+    return FinishRestore(Original, Backup, QFileInfo(rt::localPath(Original)).absolutePath() + u'/' + name);
+}
+
+void RestoreReported(const QString& Original)
+{
+    const QString note = restoreNote(Original);
+    if (rt::fileExists(note)) rt::Kill(note);
 }

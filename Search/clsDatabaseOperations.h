@@ -41,16 +41,28 @@ const QStringList& DatabaseTables();
 // program's (DatabaseTables); raises 3049 otherwise, before anything is written.
 dao::Database OpenProgramDatabase(const QString& path);
 
-// Deletes what a start killed while it compacted or restored the database
-// left beside it: the copies the file helpers write before their rename
-// (Bibles.mdb.XXXXXX) and the compaction's unfinished backup. Nothing is
-// deleted while another process has the database open (a compaction of
-// another copy of the program may be writing them). Raises as the file
-// helpers do.
-void RemoveDatabaseLeftovers(const QString& Original, const QString& Backup);
+// Deletes the program's temporary files that a killed run left beside the
+// database (copies of the database or the backup, with their logs) and in the
+// folder of the board designs. Nothing is deleted while another process has
+// the database open (another copy of the program may be writing them), and
+// no other file is ever deleted. Raises as the file helpers do.
+void RemoveLeftovers(const QString& Original, const QString& DesignFolder);
 
-// Moves the damaged database `Original` (with its logs, which may hold the
-// player's latest changes) aside, under a name beside it that no other file
-// has ("Bibles.mdb.damaged", then "Bibles.mdb.damaged-2", ...), and returns
-// that name. Raises as the file helpers do; nothing is moved then.
-QString KeepDamagedDatabase(const QString& Original);
+// Puts the backup in the place of the damaged database `Original`. The
+// damaged file, with its logs (which may hold the player's latest changes),
+// is kept under a name beside it that no other file has ("Bibles.mdb.damaged",
+// then "Bibles.mdb.damaged-2", ...), which is returned; empty when there was
+// no file to keep. The name is noted before anything moves and stays noted
+// until RestoreReported, so that after a kill at any moment the file and its
+// logs are together and ResumeRestore finishes the work and gives the name
+// to tell the player. Raises as the file helpers do.
+QString RestoreDatabase(const QString& Original, const QString& Backup);
+
+// Finishes a restore that a kill cut short, as RestoreDatabase would have
+// (the backup is put in place only while it is sound); returns the name the
+// damaged file is kept under, empty when no restore was cut short (or while
+// another process has the database open).
+QString ResumeRestore(const QString& Original, const QString& Backup);
+
+// The player was told where the damaged file is kept: the restore is done.
+void RestoreReported(const QString& Original);

@@ -535,35 +535,120 @@ void frmMain::DatabaseIndexCreate(const QString& DatabasePath)
     rt::resumeNext([&] { rt::SaveSetting(app, section, QStringLiteral("Indexed"), QStringLiteral("Yes")); });
 }
 
-void frmMain::Form_Load()
+bool frmMain::LoadStep(const LoadState& load, const std::function<void()>& action)
 {
-    bool BeforeOpen = false;
-    QString Original;
-    QString Backup;
-    std::unique_ptr<clsDatabaseOperations> upkeep;
-
-    // Runs one step. Until the database is open an error only marks the load
-    // as failed and the load goes on; otherwise it is reported and the load
-    // takes the exit path (false).
-    const auto step = [&](auto&& action) {
-        try {
-            action();
+    try {
+        action();
+        return true;
+    } catch (const rt::Error& e) {
+        AFormLoadErrorHasOccured = true;
+        if (load.BeforeOpen)
             return true;
-        } catch (const rt::Error& e) {
-            AFormLoadErrorHasOccured = true;
-            if (BeforeOpen)
-                return true;
-            ReportError(mSupport, e, kObject, QStringLiteral("Form_Load"), VersionStr(),
-                        {{QStringLiteral("AFormLoadErrorHasOccured"), AFormLoadErrorHasOccured},
-                         {QStringLiteral("BeforeOpen"), BeforeOpen},
-                         {QStringLiteral("Original"), Original},
-                         {QStringLiteral("Backup"), Backup}});
-            return false;
-        }
-    };
+        ReportError(mSupport, e, kObject, QStringLiteral("Form_Load"), VersionStr(),
+                    {{QStringLiteral("AFormLoadErrorHasOccured"), AFormLoadErrorHasOccured},
+                     {QStringLiteral("BeforeOpen"), load.BeforeOpen},
+                     {QStringLiteral("Original"), load.Original},
+                     {QStringLiteral("Backup"), load.Backup}});
+        return false;
+    }
+}
+
+bool frmMain::LoadOpen(const LoadState& load)
+{
     // A file that is not the program's database, or a damaged one, fails
     // the open before anything uses it.
-    const auto openDatabase = [&] { gDatabase = OpenProgramDatabase(Original); };
+    return LoadStep(load, [&] { gDatabase = OpenProgramDatabase(load.Original); });
+}
+
+bool frmMain::DatabaseInUse(const LoadState& load, int openError)
+{
+    // A file that another process holds (a long compaction of another copy)
+    // or has open is that process's: it is neither taken for damaged nor
+    // replaced under it.
+    if (openError != dao::errLocked && !dao::FileInUse(load.Original))
+        return false;
+    rt::Beep();
+    rt::MsgBox(QStringList{QStringLiteral("The database is in use by another copy of the program:"),
+                           QStringLiteral("       ") + rt::nativePath(load.Original),
+                           QString(),
+                           QStringLiteral("Nothing was changed; try again when the other copy has finished.")}
+                   .join(kCrLf),
+               rt::vbOKOnly | rt::vbExclamation, kDatabaseError);
+    return true;
+}
+
+void frmMain::DatabaseKept(const LoadState& load, const QString& kept)
+{
+    rt::MsgBox(QStringList{QStringLiteral("The damaged database was kept as:"),
+                           QStringLiteral("       ") + rt::nativePath(kept),
+                           QString(),
+                           QStringLiteral("It may still hold your latest changes.")}
+                   .join(kCrLf),
+               rt::vbOKOnly | rt::vbInformation, kDatabaseError);
+    // Told again at the next start, should this one end first.
+    rt::resumeNext([&] { RestoreReported(load.Original); });
+}
+
+bool frmMain::DatabaseRestoreDialogue(LoadState& load)
+{
+    rt::Beep();
+    const QString question = QStringList{QStringLiteral("Unable to open database:"),
+                                         QStringLiteral("       ") + rt::nativePath(load.Original),
+                                         QString(),
+                                         QStringLiteral("Restoring the database from a backup"),
+                                         QStringLiteral("can be attempted; however, recent changes"),
+                                         QStringLiteral("may be lost."),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("Do you want to restore the database from a backup?")}
+                                 .join(kCrLf);
+    const int answer = rt::MsgBox(question, rt::vbYesNo | rt::vbCritical, kDatabaseError);
+    AFormLoadErrorHasOccured = false;
+    bool usableBackup = true;
+    QString kept;
+    if (answer == rt::vbYes) {
+        // Checked as the open checks the database, before anything is
+        // touched: an unusable backup never takes the damaged file's place.
+        usableBackup = dao::IsSoundDatabase(load.Backup, DatabaseTables());
+        if (usableBackup)
+            LoadStep(load, [&] { kept = RestoreDatabase(load.Original, load.Backup); });
+        else
+            AFormLoadErrorHasOccured = true;
+    }
+    if (!kept.isEmpty())
+        DatabaseKept(load, kept);
+    if (AFormLoadErrorHasOccured) {
+        rt::Beep();
+        QString text = QStringLiteral("Unable to restore database.");
+        if (!usableBackup)
+            text += kCrLf + kCrLf + QStringLiteral("There is no usable backup:") + kCrLf + QStringLiteral("       ") +
+                    rt::nativePath(load.Backup) + kCrLf + kCrLf + QStringLiteral("The database was left as it is.");
+        rt::MsgBox(text, rt::vbOKOnly | rt::vbCritical, kDatabaseError);
+    }
+    AFormLoadErrorHasOccured = false;
+    LoadOpen(load); // also after a No
+    load.BeforeOpen = false;
+    if (!AFormLoadErrorHasOccured) {
+        rt::Beep();
+        rt::MsgBox(QStringLiteral("Another attempt to open the database was successful!"),
+                   rt::vbOKOnly | rt::vbExclamation, QStringLiteral("Praise God!"));
+        return true;
+    }
+    rt::Beep();
+    rt::MsgBox(QStringList{QStringLiteral("A second attempt to open the database was"),
+                           QStringLiteral("unsuccessful.  If this error keeps occuring,"),
+                           QStringLiteral("you may have to reinstall this program.")}
+                   .join(kCrLf),
+               rt::vbOKOnly | rt::vbCritical, kDatabaseError);
+    AFormLoadErrorHasOccured = false;
+    // The last attempt: its failure is reported and ends the program.
+    return LoadOpen(load);
+}
+
+void frmMain::Form_Load()
+{
+    LoadState load;
+    std::unique_ptr<clsDatabaseOperations> upkeep;
     const auto exitPath = [&] {
         upkeep.reset();
         cmdExit->setValue(true);
@@ -578,122 +663,48 @@ void frmMain::Form_Load()
     AFormLoadErrorHasOccured = false;
     gDatabaseOpen = false;
 
-    const bool started = step([&] {
+    const bool started = LoadStep(load, [&] {
         const QString folder = rt::programFolder();
-        Original = folder + QStringLiteral("/Bibles.mdb");
-        Backup = folder + QStringLiteral("/Compacted.bak");
+        load.Original = folder + QStringLiteral("/Bibles.mdb");
+        load.Backup = folder + QStringLiteral("/Compacted.bak");
         gErrorLogFile = folder + QStringLiteral("/Wordglen.txt");
         if (rt::fileExists(gErrorLogFile) && rt::FileLen(gErrorLogFile) > 5000)
             rt::Kill(gErrorLogFile);
+        // The player asked for a restore that a kill cut short: it is
+        // finished before anything else meets the files.
+        const QString kept = ResumeRestore(load.Original, load.Backup);
+        if (!kept.isEmpty())
+            DatabaseKept(load, kept);
         // Harmless if it fails: they are removed at a later start.
-        rt::resumeNext([&] { RemoveDatabaseLeftovers(Original, Backup); });
-        DatabaseIndexCreate(Original);
+        rt::resumeNext([&] { RemoveLeftovers(load.Original, folder + QStringLiteral("/Custom Grids")); });
+        DatabaseIndexCreate(load.Original);
         HelpInitialize(this);
         // No connection is open yet, as the compaction requires.
         upkeep = std::make_unique<clsDatabaseOperations>();
-        upkeep->DatabaseCompact(QStringLiteral("Wordglen"), Original, Backup);
+        upkeep->DatabaseCompact(QStringLiteral("Wordglen"), load.Original, load.Backup);
     });
     if (!started) {
         exitPath();
         return;
     }
 
-    BeforeOpen = true;
+    load.BeforeOpen = true;
     int openError = 0;
-    step([&] {
+    LoadStep(load, [&] {
         try {
-            openDatabase();
+            gDatabase = OpenProgramDatabase(load.Original);
         } catch (const rt::Error& e) {
             openError = e.Number;
             throw;
         }
     });
-    // A file that another process holds (a long compaction of another copy)
-    // or has open is that process's: it is neither taken for damaged nor
-    // replaced under it.
-    if (AFormLoadErrorHasOccured && (openError == dao::errLocked || dao::FileInUse(Original))) {
-        rt::Beep();
-        rt::MsgBox(QStringList{QStringLiteral("The database is in use by another copy of the program:"),
-                               QStringLiteral("       ") + rt::nativePath(Original),
-                               QString(),
-                               QStringLiteral("Nothing was changed; try again when the other copy has finished.")}
-                       .join(kCrLf),
-                   rt::vbOKOnly | rt::vbExclamation, kDatabaseError);
+    if (AFormLoadErrorHasOccured && DatabaseInUse(load, openError)) {
         exitPath();
         return;
     }
-    if (AFormLoadErrorHasOccured) {
-        rt::Beep();
-        const QString question = QStringList{QStringLiteral("Unable to open database:"),
-                                             QStringLiteral("       ") + rt::nativePath(Original),
-                                             QString(),
-                                             QStringLiteral("Restoring the database from a backup"),
-                                             QStringLiteral("can be attempted; however, recent changes"),
-                                             QStringLiteral("may be lost."),
-                                             QString(),
-                                             QString(),
-                                             QStringLiteral("Do you want to restore the database from a backup?")}
-                                     .join(kCrLf);
-        const int answer = rt::MsgBox(question, rt::vbYesNo | rt::vbCritical, kDatabaseError);
-        AFormLoadErrorHasOccured = false;
-        bool usableBackup = true;
-        QString kept;
-        if (answer == rt::vbYes) {
-            // Checked as the open checks the database, before anything is
-            // touched: an unusable backup never takes the damaged file's place.
-            usableBackup = dao::IsSoundDatabase(Backup, DatabaseTables());
-            if (usableBackup) {
-                step([&] {
-                    // The damaged file may still hold what the player stored:
-                    // it is kept, with its logs, never deleted.
-                    if (rt::fileExists(Original))
-                        kept = KeepDamagedDatabase(Original);
-                    else
-                        dao::DeleteDatabaseFile(Original); // logs of no file
-                    dao::CopyDatabaseFile(Backup, Original);
-                });
-            } else {
-                AFormLoadErrorHasOccured = true;
-            }
-        }
-        if (!kept.isEmpty()) {
-            rt::MsgBox(QStringList{QStringLiteral("The damaged database was kept as:"),
-                                   QStringLiteral("       ") + rt::nativePath(kept),
-                                   QString(),
-                                   QStringLiteral("It may still hold your latest changes.")}
-                           .join(kCrLf),
-                       rt::vbOKOnly | rt::vbInformation, kDatabaseError);
-        }
-        if (AFormLoadErrorHasOccured) {
-            rt::Beep();
-            QString text = QStringLiteral("Unable to restore database.");
-            if (!usableBackup)
-                text += kCrLf + kCrLf + QStringLiteral("There is no usable backup:") + kCrLf + QStringLiteral("       ") +
-                        rt::nativePath(Backup) + kCrLf + kCrLf +
-                        QStringLiteral("The database was left as it is.");
-            rt::MsgBox(text, rt::vbOKOnly | rt::vbCritical, kDatabaseError);
-        }
-        AFormLoadErrorHasOccured = false;
-        step(openDatabase); // also after a No
-        BeforeOpen = false;
-        if (AFormLoadErrorHasOccured) {
-            rt::Beep();
-            rt::MsgBox(QStringList{QStringLiteral("A second attempt to open the database was"),
-                                   QStringLiteral("unsuccessful.  If this error keeps occuring,"),
-                                   QStringLiteral("you may have to reinstall this program.")}
-                           .join(kCrLf),
-                       rt::vbOKOnly | rt::vbCritical, kDatabaseError);
-            AFormLoadErrorHasOccured = false;
-            // The last attempt: its failure is reported and ends the program.
-            if (!step(openDatabase)) {
-                exitPath();
-                return;
-            }
-        } else {
-            rt::Beep();
-            rt::MsgBox(QStringLiteral("Another attempt to open the database was successful!"),
-                       rt::vbOKOnly | rt::vbExclamation, QStringLiteral("Praise God!"));
-        }
+    if (AFormLoadErrorHasOccured && !DatabaseRestoreDialogue(load)) {
+        exitPath();
+        return;
     }
 
     gDatabaseOpen = true;
@@ -702,7 +713,7 @@ void frmMain::Form_Load()
     if (!gDatabase.Updatable()) {
         rt::Beep();
         rt::MsgBox(QStringList{QStringLiteral("The database cannot be written:"),
-                               QStringLiteral("       ") + rt::nativePath(Original),
+                               QStringLiteral("       ") + rt::nativePath(load.Original),
                                QString(),
                                QStringLiteral("The games keep their words and high scores in this file."),
                                QStringLiteral("Make sure that you may change the file and its folder,"),
@@ -716,7 +727,7 @@ void frmMain::Form_Load()
     ButtonForeColor = cmdSelectBooks->ForeColor();
     centreOnScreen();
     // The engine reports its own errors; its result is not needed.
-    if (!step([this] { gGrid->Initialize(*this); }))
+    if (!LoadStep(load, [this] { gGrid->Initialize(*this); }))
         exitPath();
 }
 

@@ -5,6 +5,7 @@
 // and its Exit button is the only way the program shuts down.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "Client.h"
 #include "Forms.h"
@@ -68,6 +69,26 @@ private:
     // A pick refused in a designer list: the list goes back to `entry`.
     static void RestoreEntry(forms::ComboBox* list, const QString& entry);
 
+    // The start-up's state, named in its error reports.
+    struct LoadState {
+        bool BeforeOpen = false;
+        QString Original; // the database file
+        QString Backup;   // the compaction's backup
+    };
+    // Runs one step of the load. Until the database is open an error only
+    // marks the load as failed and the load goes on; otherwise it is
+    // reported and the load takes the exit path (false).
+    bool LoadStep(const LoadState& load, const std::function<void()>& action);
+    // Opens the database as a step of the load.
+    bool LoadOpen(const LoadState& load);
+    // After a failed first open: true, once the player is told, when another
+    // process holds the file or has it open.
+    bool DatabaseInUse(const LoadState& load, int openError);
+    // The restore question and the open's second and third attempts; false
+    // when the last one failed too (reported): the program ends.
+    bool DatabaseRestoreDialogue(LoadState& load);
+    // Tells the player where the damaged database was kept, which ends the restore.
+    static void DatabaseKept(const LoadState& load, const QString& kept);
     void DatabaseIndexCreate(const QString& DatabasePath);
     void End();
 

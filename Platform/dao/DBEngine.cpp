@@ -37,12 +37,12 @@ void deleteLogs(const QString& path)
     }
 }
 
-// The compacted copy of the connection's file, written to `target` & ".new"
-// (a leftover of a killed run is replaced); returns that file's path.
+// The compacted copy of the connection's file, written to a temporary file
+// beside `target` (what a killed run leaves is the start-up's to remove);
+// returns that file's path.
 QString vacuumBeside(detail::Connection& connection, const QString& target, const QString& what)
 {
-    const QString part = target + QStringLiteral(".new");
-    DeleteDatabaseFile(part);
+    const QString part = rt::temporaryBeside(target);
     try {
         detail::Statement vacuum = connection.prepare(QStringLiteral("VACUUM INTO ?1"), what, engineSource());
         detail::Connection::bind(vacuum.get(), {part}, what, engineSource());

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <bitset>
@@ -21,6 +21,8 @@ namespace rt {
 
 namespace {
 
+FileChangeObserver gObserver;
+
 QByteArray native(const QString& path) { return QFile::encodeName(localPath(path)); }
 
 [[noreturn]] void raiseErrno(int error)
@@ -29,7 +31,8 @@ QByteArray native(const QString& path) { return QFile::encodeName(localPath(path
     case ENOENT: raise(errFileNotFound);
     case ENOTDIR: raise(errPathNotFound);
     case EACCES: case EPERM: case EROFS: case ETXTBSY: raise(errPermissionDenied);
-    case ENOSPC: case EDQUOT: raise(errDiskFull);
+    // EFBIG: past the file-size limit, which is as far as the disk goes.
+    case ENOSPC: case EDQUOT: case EFBIG: raise(errDiskFull);
     default: raise(errPathFileAccess);
     }
 }
@@ -57,10 +60,9 @@ QByteArray readRest(int fd)
     return data;
 }
 
-// Writes all of `text` as 8-bit text to an open file, which stays open.
-void writeAll(int fd, const QString& text)
+// Writes all of `data` to an open file, which stays open.
+void writeAll(int fd, const QByteArray& data)
 {
-    const QByteArray data = text.toLocal8Bit();
     qsizetype done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
@@ -86,26 +88,48 @@ QByteArray readAll(const QString& path)
     }
 }
 
-// Writes all of `data` through QSaveFile, which renames into place only on success.
+// The marks of the program's own temporary files: "<file>.wordglen-", six
+// letters or digits, ".tmp".
+const QString kOwnTag = QStringLiteral(".wordglen-");
+const QString kOwnEnd = QStringLiteral(".tmp");
+constexpr int kOwnLength = 6;
+
+bool isOwnTemporaryName(const QString& name)
+{
+    const qsizetype tag = name.size() - kOwnEnd.size() - kOwnLength - kOwnTag.size();
+    if (tag < 1 || !name.endsWith(kOwnEnd) || QStringView(name).sliced(tag, kOwnTag.size()) != kOwnTag) return false;
+    const QStringView letters = QStringView(name).sliced(tag + kOwnTag.size(), kOwnLength);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+}
+
+// Writes all of `data` to a temporary file beside `path` and renames it into
+// place only once the whole file is on the disk; a failed write leaves `path`
+// as it was and nothing beside it.
 void saveAll(const QString& path, const QByteArray& data)
 {
     const QString target = localPath(path);
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    auto fail = [&]() {
-        switch (file.error()) {
-        case QFileDevice::PermissionsError: raise(errPermissionDenied);
-        case QFileDevice::ResourceError: raise(errDiskFull);
-        default:
-            if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) raise(errPathNotFound);
-            raise(errPathFileAccess);
-        }
-    };
-    // Unbuffered, so that a write the disk refuses fails here: a buffered one
-    // fails only in commit's flush, which still renames the file into place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
-    if (file.write(data) != data.size()) fail();
-    if (!file.commit()) fail();
+    QString part;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        part = temporaryBeside(target);
+        fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) raiseWriteErrno(errno);
+    }
+    try {
+        // The file written over keeps its permissions.
+        struct stat st {};
+        if (::stat(QFile::encodeName(target).constData(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
+            raiseErrno(errno);
+        writeAll(fd, data);
+        if (::close(std::exchange(fd, -1)) != 0) raiseErrno(errno);
+        fileChanged(part);
+        replaceFile(part, target);
+    } catch (const Error&) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(QFile::encodeName(part).constData());
+        throw;
+    }
 }
 
 } // namespace
@@ -138,24 +162,39 @@ void FileCopy(const QString& source, const QString& destination)
     saveAll(destination, readAll(source));
 }
 
-QStringList copyLeftovers(const QString& destination)
+QString temporaryBeside(const QString& destination)
 {
-    const QFileInfo target(localPath(destination));
-    QStringList found;
-    for (const QString& name : listFiles(target.absolutePath(), target.fileName() + QStringLiteral(".??????"))) {
-        // Letter case counts here: only the names the copy itself makes.
-        if (!name.startsWith(target.fileName())) continue;
-        const QStringView suffix = QStringView(name).sliced(target.fileName().size() + 1);
-        if (std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
-            found.append(target.absolutePath() + u'/' + name);
+    static const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    for (;;) {
+        QString name = localPath(destination) + kOwnTag;
+        for (int i = 0; i < kOwnLength; ++i)
+            name += kLetters.at(QRandomGenerator::system()->bounded(int(kLetters.size())));
+        name += kOwnEnd;
+        if (!QFileInfo::exists(name)) return name;
     }
+}
+
+QStringList temporaryLeftovers(const QString& folder)
+{
+    QStringList found;
+    const QString dir = localPath(folder);
+    for (const QString& name : listFiles(dir, QStringLiteral("*") + kOwnTag + QStringLiteral("*") + kOwnEnd))
+        if (isOwnTemporaryName(name)) found.append(QDir(dir).filePath(name));
     return found;
+}
+
+void setFileChangeObserver(FileChangeObserver observer) { gObserver = std::move(observer); }
+
+void fileChanged(const QString& path)
+{
+    if (gObserver) gObserver(path);
 }
 
 void Kill(const QString& path)
 {
     if (!fileExists(path)) raise(errFileNotFound);
     if (::unlink(native(path).constData()) != 0) raiseErrno(errno);
+    fileChanged(path);
 }
 
 void replaceFile(const QString& from, const QString& to)
@@ -175,6 +214,7 @@ void replaceFile(const QString& from, const QString& to)
         ::fsync(dir);
         ::close(dir);
     }
+    fileChanged(to);
 }
 
 QStringList listFiles(const QString& folder, const QString& pattern)
@@ -220,7 +260,7 @@ void appendText(const QString& path, const QString& text)
     const int fd = ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) raiseWriteErrno(errno);
     try {
-        writeAll(fd, text);
+        writeAll(fd, text.toLocal8Bit());
     } catch (const Error&) {
         ::close(fd);
         throw;
@@ -270,7 +310,7 @@ void TextFile::open(const QString& path, Mode mode, int16_t number)
 void TextFile::print(const QString& text)
 {
     if (mFile < 0) raise(errBadFileNameOrNumber);
-    writeAll(mFile, text);
+    writeAll(mFile, text.toLocal8Bit());
 }
 
 QString TextFile::lineInput()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "runtime_export.h"
@@ -32,10 +33,24 @@ RUNTIME_EXPORT int64_t FileLen(const QString& path);
 // destination and then renamed into place, so a failed copy (a full disk)
 // never leaves a half-written destination behind.
 RUNTIME_EXPORT void FileCopy(const QString& source, const QString& destination);
-// The copies that FileCopy writes beside `destination` (its name, "." and
-// six letters or digits) and that a program killed before the rename leaves
-// behind; full paths.
-RUNTIME_EXPORT QStringList copyLeftovers(const QString& destination);
+
+// The program's own temporary files are written beside the file they become,
+// under "<its name>.wordglen-<six letters or digits>.tmp": a name no player
+// gives a file, so what a killed run left can be told from the player's own
+// copies ("Bibles.mdb.backup") and removed.
+// temporaryBeside gives such a name for `destination` that no file has yet.
+RUNTIME_EXPORT QString temporaryBeside(const QString& destination);
+// The files of `folder` named so (full paths); letter case counts.
+RUNTIME_EXPORT QStringList temporaryLeftovers(const QString& folder);
+
+// Called with the path after each change that these helpers and the
+// settings store make on disk (a file written beside its place, a rename, a
+// deletion, a stored setting), once it is done. Tests take there what a kill
+// at that moment would leave; nothing is called when none is set.
+using FileChangeObserver = std::function<void(const QString& path)>;
+RUNTIME_EXPORT void setFileChangeObserver(FileChangeObserver observer);
+// Tells the observer; for the runtime's own writers.
+void fileChanged(const QString& path);
 
 // Deletes a file.
 RUNTIME_EXPORT void Kill(const QString& path);
@@ -61,7 +76,8 @@ RUNTIME_EXPORT QString readText(const QString& path);
 // Appends `text` to a file, creating it when it is missing.
 RUNTIME_EXPORT void appendText(const QString& path, const QString& text);
 
-// Replaces the file's text with `text` (written beside it, then renamed).
+// Replaces the file's text with `text` (written beside it, then renamed;
+// the file keeps its permissions).
 RUNTIME_EXPORT void writeText(const QString& path, const QString& text);
 
 // The original's numbered files, for the procedures whose error reports show

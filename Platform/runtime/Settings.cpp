@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Error.h"
+#include "Files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ void save(QSettings& store)
     QDir().mkpath(QFileInfo(store.fileName()).absolutePath());
     store.sync();
     if (store.status() != QSettings::NoError) raiseUnwritable(store);
+    fileChanged(store.fileName());
 }
 
 } // namespace

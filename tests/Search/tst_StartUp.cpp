@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -177,6 +179,7 @@ private slots:
     void damagedDatabase();
     void unusableBackup_data();
     void unusableBackup();
+    void restoreCutShort();
     void databaseInUse_data();
     void databaseInUse();
     void leftoversRemoved_data();
@@ -517,6 +520,114 @@ void TestStartUp::unusableBackup()
     }
 }
 
+// The database's files in the program folder, by name: what a kill leaves of them.
+std::map<QString, QByteArray> databaseFiles(const ProgramFolder& folder)
+{
+    std::map<QString, QByteArray> files;
+    const QDir dir(QFileInfo(folder.database()).absolutePath());
+    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
+        files[name] = bytesOf(dir.filePath(name));
+    return files;
+}
+
+void putDatabaseFiles(const ProgramFolder& folder, const std::map<QString, QByteArray>& files)
+{
+    const QDir dir(QFileInfo(folder.database()).absolutePath());
+    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
+        QVERIFY(QFile::remove(dir.filePath(name)));
+    for (const auto& [name, bytes] : files) writeBytes(dir.filePath(name), bytes);
+}
+
+void TestStartUp::restoreCutShort()
+{
+    // A damaged database whose log holds the player's newest score, and a sound backup without it.
+    const QString database = mFolder->database();
+    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
+    QVERIFY(QFile::copy(database, mFolder->backup()));
+    const QStringList backupScores = mFolder->query("SELECT PlayerName FROM HighScores");
+    const QString root = mFolder->query("SELECT rootpage FROM sqlite_schema WHERE name = 'KJV'").value(0);
+    {
+        QProcess run;
+        startChild(run, "SEARCH_KILLED_RUN_DB", database);
+        QVERIFY(run.waitForReadyRead(10000));
+        QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
+        run.kill();
+        QVERIFY(run.waitForFinished());
+    }
+    QByteArray bytes = bytesOf(database);
+    bytes.replace(4096 * (root.toInt() - 1), 4096, QByteArray(4096, '\x5a'));
+    writeBytes(database, bytes);
+    const std::map<QString, QByteArray> damaged = databaseFiles(*mFolder);
+    QVERIFY(damaged.count("Bibles.mdb-wal"));
+    const QString kept = database + ".damaged";
+
+    const auto yes = [](const rt::MsgBoxRecord& box) { return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK; };
+    const QString keptBox = "The damaged database was kept as:\r\n       " + kept +
+                            "\r\n\r\nIt may still hold your latest changes.";
+    const auto told = [&](const rt::MsgBoxAnswerer& answerer) {
+        return std::any_of(answerer.log().begin(), answerer.log().end(),
+                           [&](const rt::MsgBoxRecord& box) { return box.text == keptBox; });
+    };
+    for (int kill = 1;; ++kill) {
+        putDatabaseFiles(*mFolder, damaged);
+        // The restore, killed after its kill-th change to the folder.
+        int changes = 0;
+        std::optional<std::map<QString, QByteArray>> left;
+        bool toldBeforeKill = false;
+        {
+            rt::MsgBoxAnswerer answerer(yes);
+            rt::setFileChangeObserver([&](const QString& path) {
+                if (QFileInfo(path).absolutePath() != QFileInfo(database).absolutePath() || ++changes != kill) return;
+                left = databaseFiles(*mFolder);
+                toldBeforeKill = told(answerer);
+            });
+            RunningProgram program;
+            QVERIFY(program->isLoaded());
+            rt::setFileChangeObserver(nullptr);
+            QVERIFY(told(answerer));
+        }
+        QVERIFY2(changes > 1, "the restore changed nothing");
+        if (!left) break; // the restore ran to its end
+        putDatabaseFiles(*mFolder, *left);
+
+        // The next start finishes or redoes the restore and, unless the kill
+        // came after it, names the file that holds the newest score.
+        const QString when = QString("killed after change %1").arg(kill);
+        rt::MsgBoxAnswerer answerer(yes);
+        {
+            RunningProgram program;
+            QVERIFY2(program->isLoaded(), qPrintable(when));
+        }
+        QStringList texts;
+        for (const rt::MsgBoxRecord& box : answerer.log()) texts << box.text;
+        QVERIFY2(toldBeforeKill || told(answerer), qPrintable(when + ": " + texts.join(" | ")));
+        // The damaged file and its log, together and whole.
+        QVERIFY2(bytesOf(kept) == damaged.at("Bibles.mdb"), qPrintable(when));
+        QVERIFY2(bytesOf(kept + "-wal") == damaged.at("Bibles.mdb-wal"), qPrintable(when));
+        QStringList names;
+        for (const auto& entry : databaseFiles(*mFolder)) names << entry.first;
+        QVERIFY2(names == (QStringList{"Bibles.mdb", "Bibles.mdb.damaged", "Bibles.mdb.damaged-wal", "Compacted.bak"}),
+                 qPrintable(when + ": " + names.join(", ")));
+        // The restored database is the backup.
+        QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
+        QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), backupScores);
+    }
+    // The kept file, read with its log, holds the newest score.
+    QVERIFY(QFile::copy(kept, mFolder->path("read.mdb")) && QFile::copy(kept + "-wal", mFolder->path("read.mdb-wal")));
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(mFolder->path("read.mdb").toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "SELECT count(*) FROM HighScores WHERE PlayerName = 'Killed'", -1, &statement,
+                                nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    const int newest = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QCOMPARE(newest, 1);
+    for (const char* name : {"read.mdb", "read.mdb-wal", "read.mdb-shm"}) QFile::remove(mFolder->path(name));
+}
+
 void TestStartUp::databaseInUse_data()
 {
     QTest::addColumn<QString>("mode");
@@ -575,13 +686,25 @@ void TestStartUp::leftoversRemoved()
 {
     QFETCH(bool, held);
     rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
-    // What a start killed between the copy's link and its rename leaves, and
-    // a compaction killed while it wrote the backup.
-    const QStringList leftovers = {mFolder->path("Bibles.mdb.Xa7Qz2"), mFolder->path("Compacted.bak.new")};
-    // Files the program did not make that way.
-    const QStringList others = {mFolder->path("Bibles.mdb.damaged"), mFolder->path("Bibles.mdb.mine-1"),
-                                mFolder->path("Bibles.mdb.Xa7Qz"), mFolder->path("Notes.txt")};
-    for (const QString& file : leftovers + others) writeBytes(file, bytesOf(mFolder->database()));
+    const QString designs = mFolder->path("Custom Grids");
+    // What a killed copy, compaction or design save leaves: the program's
+    // own temporary files, a copy's log with it.
+    QStringList leftovers = {rt::temporaryBeside(mFolder->database()), rt::temporaryBeside(mFolder->backup()),
+                             rt::temporaryBeside(designs + "/Cross.grd")};
+    leftovers << leftovers[1] + "-journal";
+    // The player's own copies, whatever they are called, and lookalikes.
+    QStringList others;
+    for (const char* name : {"Bibles.mdb.backup", "Bibles.mdb.BACKUP", "Bibles.mdb.old123", "Bibles.mdb.Xa7Qz2",
+                             "Compacted.bak.weekly", "Compacted.bak.new", "Bibles.mdb.damaged", "Notes.txt",
+                             "Bibles.mdb.wordglen-Xa7Qz.tmp", "Bibles.mdb.wordglen-Xa7Qz2.TMP",
+                             "Bibles.mdb.wordglen-Xa7Qz2.tmp.mine", "Custom Grids/Cross.grd.backup",
+                             "Custom Grids/Cross.grd.Xa7Qz2"})
+        others << mFolder->path(name);
+    std::map<QString, QByteArray> bytes;
+    for (const QString& file : leftovers + others) {
+        bytes[file] = file.toUtf8() + bytesOf(mFolder->database());
+        writeBytes(file, bytes[file]);
+    }
     QProcess holder;
     if (held) startHolder(holder, mFolder->database(), "open");
     rt::MsgBoxAnswerer answerer;
@@ -593,10 +716,11 @@ void TestStartUp::leftoversRemoved()
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
     }
-    // While another copy has the file open, its compaction may be writing them.
-    for (const QString& file : leftovers) QCOMPARE(QFile::exists(file), held);
-    for (const QString& file : others) QVERIFY2(QFile::exists(file), qPrintable(file));
-    QFile::remove(mFolder->path("Notes.txt"));
+    // While another copy has the file open, its compaction or design save may be writing them.
+    for (const QString& file : leftovers) QVERIFY2(QFile::exists(file) == held, qPrintable(file));
+    // Nothing else is ever touched.
+    for (const QString& file : others) QVERIFY2(bytesOf(file) == bytes[file], qPrintable(file));
+    for (const QString& file : leftovers + others) QFile::remove(file);
     QVERIFY(answerer.log().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "DBEngine.h"
+#include "Files.h"
 #include "MsgBox.h"
 #include "ProgramFolder.h"
 #include "Text.h"
@@ -324,7 +325,7 @@ void TestClsDatabaseOperations::killedCompaction()
     QCOMPARE(soundnessOf(mFolder->backup()), QString("sound"));
     const QDateTime recorded = rt::parseDateTimeText(rt::GetSetting("Wordglen", "Database", "Compact Date"));
     QVERIFY(recorded.secsTo(QDateTime::currentDateTime()) < 60);
-    QVERIFY(!QFile::exists(mFolder->database() + ".new") && !QFile::exists(mFolder->backup() + ".new"));
+    QVERIFY(rt::temporaryLeftovers(QFileInfo(mFolder->database()).absolutePath()).isEmpty());
 }
 
 void TestClsDatabaseOperations::compactionLeavesADatabaseInUse()
