@@ -179,12 +179,14 @@ void clsGrid::MeasureComputerSpeed()
 void clsGrid::OptionDefaultsSave()
 {
     for (int16_t n = 1; n <= 8; ++n) store(kDirections, kDirectionKeys[n], SearchDirections[std::size_t(n)]);
-    store(kOptions, QStringLiteral("ComputerSpeed"), ComputerSpeed());
     store(kOptions, QStringLiteral("MemorizeReductionFactor"), MemorizeReductionFactor());
     store(kOptions, QStringLiteral("BonusSequence"), BonusSequence());
     store(kOptions, QStringLiteral("TimeLimit"), TimeLimit());
     store(kOptions, QStringLiteral("ShowVerse"), ShowVerse());
     store(kOptions, QStringLiteral("TimeMax"), TimeMax());
+    // Last: an unmeasured speed ("0") makes the next start restore the
+    // defaults, so a restore cut short is finished rather than kept half done.
+    store(kOptions, QStringLiteral("ComputerSpeed"), ComputerSpeed());
 }
 
 QString clsGrid::GridGameName() const

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "Files.h"
 #include "FullDisk.h"
 #include "HelpWindow.h"
 #include "ModalWindow.h"
@@ -155,6 +156,7 @@ private slots:
     void restoreDefaults();
     void defaultsNotSaved_data();
     void defaultsNotSaved();
+    void restoreCutShort();
     void outOfRangeValues_data();
     void outOfRangeValues();
     void badSettingsFile_data();
@@ -586,6 +588,54 @@ void TestFrmOptions::defaultsNotSaved()
         QCOMPARE(gGrid->ComputerSpeed(), 131000);
     } else {
         QCOMPARE(gGrid->TimeLimit(), int16_t(120));
+    }
+}
+
+void TestFrmOptions::restoreCutShort()
+{
+    // A restore of the defaults killed after each of its stores: the next
+    // start finishes it, whatever the file held when the kill came.
+    mAnswers["Confirm Restore Request"] = rt::vbYes;
+    mAnswers["Computer Speed Measurement Request"] = rt::vbCancel;
+    for (int kill = 1;; ++kill) {
+        // The player's own options, stored.
+        for (const QString& key : kDirectionKeys) rt::SaveSetting(kApp, "SearchDirections", key, "False");
+        for (const auto& [key, value] : {std::pair{"ComputerSpeed", "500000"}, {"MemorizeReductionFactor", "10"},
+                                         {"BonusSequence", "2"}, {"TimeLimit", "300"}, {"ShowVerse", "False"},
+                                         {"TimeMax", "600"}})
+            rt::SaveSetting(kApp, "OptionDefaults", key, value);
+        restart();
+        QVERIFY(main().isLoaded());
+        QCOMPARE(gGrid->TimeLimit(), int16_t(300));
+
+        // What the file holds once the restore has stored `kill` times.
+        int stores = 0;
+        std::optional<QByteArray> left;
+        rt::setFileChangeObserver([&](const QString& path) {
+            if (path == rt::settingsFile(kApp) && ++stores == kill) left = settingsBytes();
+        });
+        openOptions([&](frmOptions& o) {
+            whenShown("frmOptions", [&](QWidget* again) { static_cast<frmOptions*>(again)->cmdExit->setValue(true); });
+            o.cmdRestoreDefaults->setValue(true);
+        });
+        rt::setFileChangeObserver(nullptr);
+        QVERIFY2(stores > 1, "the restore stored nothing");
+        if (!left) break; // the restore ran to its end
+
+        mProgram.reset();
+        QFile file(rt::settingsFile(kApp));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(*left), left->size());
+        file.close();
+        restart();
+        QVERIFY(main().isLoaded());
+        QVERIFY2(shownAtNextOpening() == defaultsShown(), qPrintable(QString("killed after store %1").arg(kill)));
+        QCOMPARE(stored("OptionDefaults", "ComputerSpeed"), QString("131000"));
+        QCOMPARE(stored("OptionDefaults", "TimeLimit"), QString("180"));
+        QCOMPARE(stored("OptionDefaults", "TimeMax"), QString("3599"));
+        QCOMPARE(stored("OptionDefaults", "BonusSequence"), QString("1"));
+        QCOMPARE(stored("OptionDefaults", "ShowVerse"), QString("True"));
+        for (const QString& key : kDirectionKeys) QCOMPARE(stored("SearchDirections", key), QString("True"));
     }
 }
 
