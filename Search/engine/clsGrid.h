@@ -277,9 +277,10 @@ private:
     bool mbWordTrace = false;
     // The working state of the board search (FindWords and Find): the board
     // as plain characters, whose boxes on the path are blanked; the path's
-    // letters and boxes; the words a table with a unique index holds already,
-    // so that no insert fails on its key; the rows to write when the walk is
-    // done; the words counted for the counter shown at the next yield.
+    // letters and boxes; the words found already when the table keeps each
+    // word once (its first path stands); the rows to write when the walk is
+    // done; the words counted for the counter shown at the next yield;
+    // whether the last build's words could not be stored.
     struct SearchState {
         std::array<std::array<char16_t, 12>, 12> board{};
         std::array<char16_t, 100> word{}; // a path never holds a box twice
@@ -289,13 +290,15 @@ private:
         QSet<QString> stored;
         std::vector<rt::Variant> found;
         int32_t counted = 0;
+        bool notStored = false;
         std::optional<dao::Field> vocabularyWord;
     };
     SearchState mSearch;
     // Records the path's word as found (the row to write, the counts, the trace).
     void FoundWord();
     // Empties the found-word table and writes the found words to it; false
-    // (reported, nothing written) when they cannot all be written.
+    // when they cannot all be written: nothing is written then, and the
+    // failure is reported once the transaction is given up.
     bool StoreFoundWords(const QString& table, const QString& index);
 
     // Messages.

@@ -68,8 +68,10 @@ void clsGrid::GameStart()
     step([&] { w.pnlStopSearch->setBevelOuter(2); });
     step([&] { w.pnlStopSearch->setVisible(false); });
     step([&] { com::check(MultiTaskObject()->EndMultiTasking(int16_t(1))); });
-    if (NoWordsFound) {
+    if (NoWordsFound)
         step([&] { Mirror(); });
+    // Words found but not stored were reported as that: no reason below applies.
+    if (NoWordsFound && !(search && mSearch.notStored)) {
         QString reason;
         forms::SSCommand* button = search ? w.cmdSelectBooks : w.cmdVerses;
         reason = search ? QStringLiteral("    1.  No Bible books have been selected.")

@@ -14,7 +14,6 @@
 
 namespace {
 
-const int32_t kDuplicateKey = 3022;
 // 100 times the cap still fits a signed 32-bit number (the verse placement's budget).
 constexpr int32_t kTreeSizeCap = 21474836;
 
@@ -194,7 +193,8 @@ void clsGrid::FindWords(const rt::Variant& StepValue)
     // What was found is kept, also when the build was stopped or failed
     // elsewhere; words that could not all be written are given up whole, so
     // that the game never holds a word its table lacks.
-    if (!table.isEmpty() && !StoreFoundWords(table, index))
+    mSearch.notStored = !table.isEmpty() && !StoreFoundWords(table, index);
+    if (mSearch.notStored)
         exitStep([&] {
             mWordTraces.RemoveAll();
             mSearch.counted = 0;
@@ -215,10 +215,7 @@ bool clsGrid::StoreFoundWords(const QString& table, const QString& index)
     // rollback undoes nothing of theirs.
     bool inTransaction = false;
     bool opened = false;
-    // Part of the build's exit steps.
-    const auto report = [this](const rt::Error& e) {
-        ReportError(e, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
-    };
+    std::optional<rt::Error> failure;
     try {
         gDatabase.BeginTrans();
         inTransaction = true;
@@ -227,32 +224,25 @@ bool clsGrid::StoreFoundWords(const QString& table, const QString& index)
         opened = true;
         mtbWordsFound.setIndex(index);
         dao::Field word = mtbWordsFound.Fields("Word");
+        // The walk found each word of a table that keeps words once only once.
         for (const rt::Variant& found : mSearch.found) {
             mtbWordsFound.AddNew();
             word = found;
-            try {
-                mtbWordsFound.Update();
-            } catch (const rt::Error& e) {
-                // Found before under another spelling: the first one stands.
-                if (e.Number != kDuplicateKey) throw;
-                mtbWordsFound.CancelUpdate();
-            }
+            mtbWordsFound.Update();
         }
         mtbWordsFound.Close();
         opened = false;
         gDatabase.CommitTrans();
         return true;
     } catch (const rt::Error& e) {
-        report(e);
+        failure = e;
     }
+    // Given up before the report shows, which waits for the player: until
+    // then the transaction would keep every other copy from writing.
     if (opened) rt::resumeNext([&] { mtbWordsFound.Close(); });
-    if (inTransaction) {
-        try {
-            gDatabase.Rollback();
-        } catch (const rt::Error& e) {
-            report(e);
-        }
-    }
+    if (inTransaction) rt::resumeNext([&] { gDatabase.Rollback(); });
+    // Part of the build's exit steps.
+    ReportError(*failure, QStringLiteral("FindWords"), {{QStringLiteral("ExitFlag"), true}});
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "GameFixture.h"
 #include "Random.h"
 
+#include <sqlite3.h>
+
 using Path = QList<Box>;
 Q_DECLARE_METATYPE(Path)
 
@@ -30,6 +32,8 @@ private slots:
     void failedWritesLeaveTheTableWhole();
     void failedBuildKeepsOtherWindowsWrites_data();
     void failedBuildKeepsOtherWindowsWrites();
+    void failedStoreReportedAlone_data();
+    void failedStoreReportedAlone();
     void startDuringBuildOrPlay();
 
 private:
@@ -370,6 +374,46 @@ void tst_FindWords::failedBuildKeepsOtherWindowsWrites()
     for (; !rs.EOF_(); rs.MoveNext()) stored << rs.Fields("VerseName").Value().toString();
     reader.Close();
     QCOMPARE(stored, QStringList({QStringLiteral("John 3:16")}));
+}
+
+void tst_FindWords::failedStoreReportedAlone_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("insert refused") << QStringLiteral("ABORT");
+    QTest::newRow("transaction given up") << QStringLiteral("ROLLBACK");
+}
+
+void tst_FindWords::failedStoreReportedAlone()
+{
+    QFETCH(QString, failure);
+    boardOfAs();
+    setVocabulary({QStringLiteral("A"), QStringLiteral("AA")});
+    gDatabase.Execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordsFound WHEN NEW.Word = 'AA' "
+                                     "BEGIN SELECT RAISE(%1, 'the disk is full'); END").arg(failure));
+    // While the report waits for the player, another copy of the program saves a verse.
+    const QByteArray file = gDatabase.Name().toUtf8();
+    int otherCopy = -1;
+    boxes = std::make_unique<rt::MsgBoxAnswerer>([&](const rt::MsgBoxRecord& box) {
+        if (otherCopy >= 0 || !box.title.startsWith(QStringLiteral("Sorry"))) return 0;
+        sqlite3* db = nullptr;
+        sqlite3_open(file.constData(), &db);
+        otherCopy = sqlite3_exec(db, "INSERT INTO Verses (Category, VerseName, Verse) "
+                                     "VALUES ('Love', 'John 3:16', 'For God so loved the world')",
+                                 nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return 0;
+    });
+    gGrid->SearchStart();
+    QCOMPARE(otherCopy, SQLITE_OK);
+    // The failure is said once, as itself: no reason for an empty board follows.
+    QStringList titles;
+    for (const rt::MsgBoxRecord& box : boxes->log()) titles << box.title;
+    QCOMPARE(titles, QStringList{QStringLiteral("Sorry.  An Unanticipated Error Has Occurred")});
+    QVERIFY2(fixture.log().contains(QStringLiteral("the disk is full")), qPrintable(fixture.log()));
+    QCOMPARE(w->cmdSelectBooks->ForeColor(), w->cmdVerses->ForeColor());
+    QVERIFY(!GG::TimerOn(*gGrid));
+    QVERIFY(!w->pnlTimer->Visible());
+    QVERIFY(w->cmdExit->Enabled());
 }
 
 void tst_FindWords::startDuringBuildOrPlay()
