@@ -1,6 +1,7 @@
 // The main window: its controls as the engine finds them, the window after
 // a start, the handlers wired to what the program has, and what the player
 // can reach while a board is built or a game is played.
+#include <QLineEdit>
 #include <QTabBar>
 
 #include "HelpWindow.h"
@@ -367,7 +368,10 @@ void TestFrmMain::readyPanelTakesNoWord()
     // entry box, and a right click on a letter box: nothing counts.
     QTest::keyClicks(QApplication::focusWidget(), "aaa");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    click(w.txtWord);
+    // The click lands on the box's text field, where a player clicks to type.
+    QWidget* field = w.txtWord->findChild<QLineEdit*>();
+    QVERIFY(field);
+    click(field);
     QTest::keyClicks(QApplication::focusWidget(), "aaa");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     click(w.cmdBox(1), Qt::RightButton);
