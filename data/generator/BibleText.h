@@ -30,10 +30,26 @@ inline bool isAsciiLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Whether text from i on is an apostrophe (ASCII or typographic) and a "t"
+// that ends its letter run: the run before it is half of a contraction.
+inline bool startsContractionEnding(std::string_view text, std::size_t i)
+{
+    std::string_view rest = text.substr(i);
+    if (rest.starts_with('\''))
+        rest.remove_prefix(1);
+    else if (rest.starts_with("\u2019"))
+        rest.remove_prefix(3);
+    else
+        return false;
+    return !rest.empty() && (rest[0] == 't' || rest[0] == 'T') && (rest.size() == 1 || !isAsciiLetter(rest[1]));
+}
+
 // Calls word(std::string_view run, bool inName) for every run of ASCII
 // letters of text. inName tells a run joined by hyphens to a capitalised one
 // ("jesus" in "Bar-jesus", "el" in "Beth-el"): part of a name, not the word
-// written in lower case.
+// written in lower case. The run before the "'t" of a contraction ("don" in
+// "don't", "can" in "can't") is no word and is left out; the "t" is a run of
+// its own, as the "s" of "God's".
 template <typename F>
 void forEachWord(std::string_view text, F&& word)
 {
@@ -46,7 +62,8 @@ void forEachWord(std::string_view text, F&& word)
             const bool joined = start > 1 && text[start - 1] == '-' && isAsciiLetter(text[start - 2]);
             const bool inName = joined && capitalised;
             capitalised = inName || (text[start] >= 'A' && text[start] <= 'Z');
-            word(text.substr(start, i - start), inName);
+            if (!startsContractionEnding(text, i))
+                word(text.substr(start, i - start), inName);
         }
         start = i + 1;
     }

@@ -249,6 +249,12 @@ void tst_Bibles::words_data()
     QTest::newRow("no Judith's Holofernes") << "WEB" << 0 << "Holofernes" << false;
     QTest::newRow("no Tobit") << "WEB" << 0 << "Tobit" << false;
     QTest::newRow("no glossary") << "WEB" << 0 << "alphabet" << false;
+    // The first halves of contractions are no words; those that stand alone
+    // elsewhere are.
+    for (const char* half : {"don", "didn", "doesn", "isn", "aren", "wasn", "weren", "hasn", "hadn", "couldn", "shouldn", "wouldn"})
+        QTest::addRow("no %s", half) << "WEB" << 0 << half << false;
+    QTest::newRow("can") << "WEB" << 0 << "can" << true;
+    QTest::newRow("won") << "WEB" << 0 << "won" << true;
 }
 
 void tst_Bibles::words()
@@ -558,6 +564,16 @@ void tst_Bibles::wordRuns_data()
     QTest::newRow("hyphenated name") << "Bar-jesus: and Beth-el-bethel" << QStringList{"Bar", "jesus*", "and", "Beth", "el*", "bethel*"};
     QTest::newRow("hyphenated word") << "a well-known sign" << QStringList{"a", "well", "known", "sign"};
     QTest::newRow("dash between words") << "God - and" << QStringList{"God", "and"};
+    // The run before the "'t" of a contraction is no word; the "t" stays a
+    // run, and the capital and hyphen state after it is its own.
+    QTest::newRow("contraction") << "I don't know" << QStringList{"I", "t", "know"};
+    QTest::newRow("typographic contraction") << "they didn’t" << QStringList{"they", "t"};
+    QTest::newRow("contraction of a word") << "can’t, but can" << QStringList{"t", "but", "can"};
+    QTest::newRow("capitals") << "DON’T" << QStringList{"T"};
+    QTest::newRow("before a hyphen") << "Don’t-el" << QStringList{"t", "el"};
+    QTest::newRow("possessive") << "God's tent, God’s t" << QStringList{"God", "s", "tent", "God", "s", "t"};
+    QTest::newRow("leading apostrophe") << "’Tis so, for 'tis" << QStringList{"Tis", "so", "for", "tis"};
+    QTest::newRow("more letters after t") << "don'tx so’twas" << QStringList{"don", "tx", "so", "twas"};
     QTest::newRow("empty") << "" << QStringList{};
 }
 
