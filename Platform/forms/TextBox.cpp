@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -184,8 +186,17 @@ void TextBox::limitEntry()
     // (A change that reaches the document's end counts its closing separator too.)
     const int end = qMin(mChangedAt + added, document->characterCount() - 1);
     int from = qMax(mChangedAt, end - excess);
-    if (from > mChangedAt && document->characterAt(from - 1).isHighSurrogate())
-        --from;
+    if (from > mChangedAt) {
+        // The cut keeps whole characters as the player sees them (a letter with its
+        // accents, an emoji with its modifiers), but never takes text that was there
+        // before: of marks pasted onto a letter already in the box, only the marks go.
+        // No such character spans a line break, so the block's text is enough.
+        const QTextBlock block = document->findBlock(from);
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, block.text());
+        boundaries.setPosition(from - block.position());
+        if (!boundaries.isAtBoundary() && boundaries.toPreviousBoundary() >= 0)
+            from = qMax(mChangedAt, block.position() + int(boundaries.position()));
+    }
     QTextCursor cursor(document);
     cursor.setPosition(from);
     cursor.setPosition(end, QTextCursor::KeepAnchor);

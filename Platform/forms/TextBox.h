@@ -39,8 +39,11 @@ public:
     int ScrollBars() const { return mScrollBars; }
     void setScrollBars(int bars);
     // 0 means no limit. In a multi-line box it limits what the player types,
-    // pastes or drops, a line break counting one character, and never keeps
-    // half of a character; text set from code is kept whole.
+    // pastes or drops, counted in UTF-16 code units, a line break counting one:
+    // what does not fit is cut from the end of what came in, at a boundary
+    // between characters as the player sees them (extended grapheme clusters),
+    // so such a character is kept whole or left out whole; text that was in the
+    // box before is never cut, and text set from code is kept whole.
     int MaxLength() const { return mMaxLength; }
     void setMaxLength(int length);
     // 0 left, 1 right, 2 centred.

@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace rt {
@@ -36,7 +37,12 @@ QString leftWhole(const QString& text, qsizetype length)
 {
     if (length <= 0) return QString();
     if (length >= text.size()) return text;
-    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+    // A character as the player sees it (a letter and its accents, an emoji
+    // with its modifiers or joined parts, a flag) may span several code units.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.setPosition(length);
+    if (!boundaries.isAtBoundary()) boundaries.toPreviousBoundary();
+    return text.left(qMax(boundaries.position(), qsizetype(0)));
 }
 
 QString format(double value, const QString& pattern)

@@ -15,9 +15,11 @@ RUNTIME_EXPORT QString trimBlanks(const QString& text);
 RUNTIME_EXPORT QString trimLeftBlanks(const QString& text);
 RUNTIME_EXPORT QString trimRightBlanks(const QString& text);
 
-// The first `length` characters of a text, one fewer when the last of them
-// would be the first half of a character outside the Basic Multilingual
-// Plane: a cut never splits a character.
+// The longest start of a text that is at most `length` UTF-16 code units and
+// ends between two characters as the player sees them (extended grapheme
+// clusters): a letter with its combining marks, an emoji with its modifier or
+// its joined parts, a flag, a character outside the Basic Multilingual Plane
+// is kept whole or left out whole.
 RUNTIME_EXPORT QString leftWhole(const QString& text, qsizetype length);
 
 // Formats a number with a pattern of the original runtime; supported patterns

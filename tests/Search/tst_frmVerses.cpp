@@ -469,6 +469,11 @@ void TestFrmVerses::longText_data()
     // A character outside the Basic Multilingual Plane takes two: it is not split.
     QTest::newRow("a character at the cut") << QString(254, 'a') + QStringLiteral("\U0001F54A") + QString(44, 'b')
                                             << QString(254, 'a');
+    // Nor is a letter with its accent, or an emoji with its skin tone.
+    QTest::newRow("an accent at the cut") << QString(254, 'a') + QStringLiteral("e\u0301") + QString(44, 'b')
+                                          << QString(254, 'a');
+    QTest::newRow("a skin tone at the cut")
+        << QString(253, 'a') + QStringLiteral("\U0001F44D\U0001F3FD") + QString(43, 'b') << QString(253, 'a');
 }
 
 void TestFrmVerses::longText()
@@ -508,6 +513,21 @@ void TestFrmVerses::verseBoxLimit_data()
         << QString() << 0 << true << QString(254, 'd') + QStringLiteral("\U0001F54Aee") << QString(254, 'd');
     QTest::newRow("a character that fits") << QString() << 0 << true << QString(253, 'd') + QStringLiteral("\U0001F54Aee")
                                            << QString(253, 'd') + QStringLiteral("\U0001F54A");
+    // A letter with its accent, an emoji with its skin tone: whole or not at all.
+    QTest::newRow("an accent that does not fit whole")
+        << QString() << 0 << true << QString(254, 'd') + QStringLiteral("e\u0301ee") << QString(254, 'd');
+    QTest::newRow("an accent that fits") << QString() << 0 << true << QString(253, 'd') + QStringLiteral("e\u0301ee")
+                                         << QString(253, 'd') + QStringLiteral("e\u0301");
+    QTest::newRow("a skin tone that does not fit whole")
+        << QString() << 0 << true << QString(252, 'd') + QStringLiteral("\U0001F44D\U0001F3FDee") << QString(252, 'd');
+    QTest::newRow("a skin tone that fits")
+        << QString() << 0 << true << QString(251, 'd') + QStringLiteral("\U0001F44D\U0001F3FDee")
+        << QString(251, 'd') + QStringLiteral("\U0001F44D\U0001F3FD");
+    QTest::newRow("a skin tone pasted into the middle") << full << 10 << true << QStringLiteral("XYZ\U0001F44D\U0001F3FD")
+                                                        << QString(10, 'a') + "XYZ" + QString(240, 'a');
+    // Accents pasted onto a letter already there: only they go, never the letter.
+    QTest::newRow("accents on a letter already there")
+        << QString(253, 'a') + "e" << 254 << true << QStringLiteral("\u0301\u0302") << QString(253, 'a') + "e";
 }
 
 void TestFrmVerses::verseBoxLimit()

@@ -11,6 +11,8 @@ private slots:
     void format();
     void trimBlanks_data();
     void trimBlanks();
+    void leftWhole_data();
+    void leftWhole();
     void dateTimeText();
     void secondsOfDay();
 };
@@ -80,6 +82,44 @@ void TestText::trimBlanks()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     QCOMPARE(rt::trimBlanks(text), trimmed);
+}
+
+void TestText::leftWhole_data()
+{
+    // The limit counts UTF-16 code units; a character as the player sees it is kept whole or left out.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("kept");
+    const QString dove = QStringLiteral("\U0001F54A");
+    const QString accented = QStringLiteral("e\u0301");
+    const QString thumbsUp = QStringLiteral("\U0001F44D\U0001F3FD"); // with a medium skin tone
+    const QString flag = QStringLiteral("\U0001F1EC\U0001F1E7");     // two regional indicators
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("plain letters") << "abcdef" << 3 << "abc";
+    QTest::newRow("shorter than the limit") << "abc" << 10 << "abc";
+    QTest::newRow("as long as the limit") << "abc" << 3 << "abc";
+    QTest::newRow("limit 0") << "abc" << 0 << "";
+    QTest::newRow("surrogate pair at the limit") << "ab" + dove + "c" << 3 << "ab";
+    QTest::newRow("surrogate pair that fits") << "ab" + dove + "c" << 4 << "ab" + dove;
+    QTest::newRow("combining accent at the limit") << "ab" + accented + "c" << 3 << "ab";
+    QTest::newRow("combining accent that fits") << "ab" + accented + "c" << 4 << "ab" + accented;
+    QTest::newRow("skin tone at the limit") << "a" + thumbsUp + "b" << 3 << "a";
+    QTest::newRow("skin tone cut off whole") << "a" + thumbsUp + "b" << 4 << "a";
+    QTest::newRow("skin tone that fits") << "a" + thumbsUp + "b" << 5 << "a" + thumbsUp;
+    QTest::newRow("flag between its indicators") << "a" + flag + "b" << 3 << "a";
+    QTest::newRow("flag that fits") << "a" + flag + "b" << 5 << "a" + flag;
+    QTest::newRow("joined sequence at a joiner") << "a" + family + "b" << 4 << "a";
+    QTest::newRow("joined sequence at a part") << "a" + family + "b" << 6 << "a";
+    QTest::newRow("joined sequence that fits") << "a" + family + "b" << 9 << "a" + family;
+    QTest::newRow("only a cut character") << thumbsUp << 2 << "";
+}
+
+void TestText::leftWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, kept);
+    QCOMPARE(rt::leftWhole(text, length), kept);
 }
 
 void TestText::dateTimeText()
