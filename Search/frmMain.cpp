@@ -553,19 +553,27 @@ bool frmMain::LoadStep(const LoadState& load, const std::function<void()>& actio
     }
 }
 
-bool frmMain::LoadOpen(const LoadState& load)
+bool frmMain::LoadOpen(LoadState& load)
 {
+    load.OpenError = 0;
     // A file that is not the program's database, or a damaged one, fails
     // the open before anything uses it.
-    return LoadStep(load, [&] { gDatabase = OpenProgramDatabase(load.Original); });
+    return LoadStep(load, [&] {
+        try {
+            gDatabase = OpenProgramDatabase(load.Original);
+        } catch (const rt::Error& e) {
+            load.OpenError = e.Number;
+            throw;
+        }
+    });
 }
 
-bool frmMain::DatabaseInUse(const LoadState& load, int openError)
+bool frmMain::DatabaseInUse(const LoadState& load)
 {
     // A file that another process holds (a long compaction of another copy)
     // or has open is that process's: it is neither taken for damaged nor
     // replaced under it.
-    if (openError != dao::errLocked && !dao::FileInUse(load.Original))
+    if (load.OpenError != dao::errLocked && !dao::FileInUse(load.Original))
         return false;
     rt::Beep();
     rt::MsgBox(QStringList{QStringLiteral("The database is in use by another copy of the program:"),
@@ -689,16 +697,8 @@ void frmMain::Form_Load()
     }
 
     load.BeforeOpen = true;
-    int openError = 0;
-    LoadStep(load, [&] {
-        try {
-            gDatabase = OpenProgramDatabase(load.Original);
-        } catch (const rt::Error& e) {
-            openError = e.Number;
-            throw;
-        }
-    });
-    if (AFormLoadErrorHasOccured && DatabaseInUse(load, openError)) {
+    LoadOpen(load);
+    if (AFormLoadErrorHasOccured && DatabaseInUse(load)) {
         exitPath();
         return;
     }

@@ -74,16 +74,17 @@ private:
         bool BeforeOpen = false;
         QString Original; // the database file
         QString Backup;   // the compaction's backup
+        int OpenError = 0; // the number of the last open's error
     };
     // Runs one step of the load. Until the database is open an error only
     // marks the load as failed and the load goes on; otherwise it is
     // reported and the load takes the exit path (false).
     bool LoadStep(const LoadState& load, const std::function<void()>& action);
     // Opens the database as a step of the load.
-    bool LoadOpen(const LoadState& load);
+    bool LoadOpen(LoadState& load);
     // After a failed first open: true, once the player is told, when another
     // process holds the file or has it open.
-    bool DatabaseInUse(const LoadState& load, int openError);
+    bool DatabaseInUse(const LoadState& load);
     // The restore question and the open's second and third attempts; false
     // when the last one failed too (reported): the program ends.
     bool DatabaseRestoreDialogue(LoadState& load);
