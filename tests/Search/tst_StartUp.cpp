@@ -160,6 +160,45 @@ QByteArray withDamagedPage(const QString& file)
     return bytes;
 }
 
+// What the player is told of the damaged file kept as `kept`.
+QString keptText(const QString& kept)
+{
+    return "The damaged database was kept as:\r\n       " + kept + "\r\n\r\nIt may still hold your latest changes.";
+}
+
+// Every box answered with its default button: Yes to the restore.
+int yesToRestore(const rt::MsgBoxRecord& box) { return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK; }
+
+// Leaves beside `database` the log of a killed run that holds its last high score.
+void leaveKilledRunLog(const QString& database)
+{
+    QProcess run;
+    startChild(run, "SEARCH_KILLED_RUN_DB", database);
+    QVERIFY(run.waitForReadyRead(10000));
+    QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
+    run.kill();
+    QVERIFY(run.waitForFinished());
+    QVERIFY(QFileInfo(database + "-wal").size() > 0);
+}
+
+// The database's files in the program folder, by name: what a kill leaves of them.
+std::map<QString, QByteArray> databaseFiles(const ProgramFolder& folder)
+{
+    std::map<QString, QByteArray> files;
+    const QDir dir(QFileInfo(folder.database()).absolutePath());
+    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
+        files[name] = bytesOf(dir.filePath(name));
+    return files;
+}
+
+void putDatabaseFiles(const ProgramFolder& folder, const std::map<QString, QByteArray>& files)
+{
+    const QDir dir(QFileInfo(folder.database()).absolutePath());
+    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
+        QVERIFY(QFile::remove(dir.filePath(name)));
+    for (const auto& [name, bytes] : files) writeBytes(dir.filePath(name), bytes);
+}
+
 } // namespace
 
 class TestStartUp : public QObject {
@@ -395,15 +434,7 @@ void TestStartUp::damagedDatabase()
     // A compaction is due: it must not take the bad file for the backup.
     rt::SaveSetting("Wordglen", "Database", "Compact Date", rt::dateTimeText(QDateTime::currentDateTime().addDays(-30)));
 
-    if (killedRunLog) {
-        QProcess run;
-        startChild(run, "SEARCH_KILLED_RUN_DB", database);
-        QVERIFY(run.waitForReadyRead(10000));
-        QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
-        run.kill();
-        QVERIFY(run.waitForFinished());
-        QVERIFY(QFileInfo(database + "-wal").size() > 0);
-    }
+    if (killedRunLog) leaveKilledRunLog(database);
     // A page that the killed run's log does not hold.
     const QString root = mFolder->query("SELECT rootpage FROM sqlite_schema WHERE name = 'KJV'").value(0);
     QByteArray bytes = bytesOf(database);
@@ -422,9 +453,7 @@ void TestStartUp::damagedDatabase()
         file.write(bytes);
     }
 
-    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
-        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
-    });
+    rt::MsgBoxAnswerer answerer(yesToRestore);
     {
         RunningProgram program;
         QCOMPARE(program->isLoaded(), backup);
@@ -438,8 +467,7 @@ void TestStartUp::damagedDatabase()
         const QString kept = database + ".damaged";
         QCOMPARE(bytesOf(kept), bytes);
         QCOMPARE(int(boxes.size()), 3);
-        QCOMPARE(boxes[1].text, "The damaged database was kept as:\r\n       " + kept +
-                                    "\r\n\r\nIt may still hold your latest changes.");
+        QCOMPARE(boxes[1].text, keptText(kept));
         QCOMPARE(boxes[2].title, QString("Praise God!"));
         // Exactly the backup, whole: no row of the killed run's log came back into it.
         QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
@@ -493,10 +521,7 @@ void TestStartUp::unusableBackup()
     writeBytes(database, damaged);
     QCOMPARE(mFolder->query("SELECT VerseName FROM Verses WHERE Category = 'Mine'"), QStringList{"Micah 6:8"});
 
-    // Every box answered with its default button: Yes to the restore.
-    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
-        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
-    });
+    rt::MsgBoxAnswerer answerer(yesToRestore);
     {
         RunningProgram program;
         QCOMPARE(program->isLoaded(), backup == "sound");
@@ -507,7 +532,7 @@ void TestStartUp::unusableBackup()
     if (backup == "sound") {
         // The damaged file is kept beside the restored one, and the player told so.
         QCOMPARE(bytesOf(database + ".damaged"), damaged);
-        QVERIFY(boxes[1].text.startsWith("The damaged database was kept as:\r\n       " + database + ".damaged"));
+        QCOMPARE(boxes[1].text, keptText(database + ".damaged"));
         QCOMPARE(bytesOf(mFolder->backup()), backupBytes);
     } else {
         // Nothing was touched: the player's file is where it was, as it was.
@@ -520,24 +545,6 @@ void TestStartUp::unusableBackup()
     }
 }
 
-// The database's files in the program folder, by name: what a kill leaves of them.
-std::map<QString, QByteArray> databaseFiles(const ProgramFolder& folder)
-{
-    std::map<QString, QByteArray> files;
-    const QDir dir(QFileInfo(folder.database()).absolutePath());
-    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
-        files[name] = bytesOf(dir.filePath(name));
-    return files;
-}
-
-void putDatabaseFiles(const ProgramFolder& folder, const std::map<QString, QByteArray>& files)
-{
-    const QDir dir(QFileInfo(folder.database()).absolutePath());
-    for (const QString& name : dir.entryList({"Bibles.mdb*", "Compacted.bak*"}, QDir::Files))
-        QVERIFY(QFile::remove(dir.filePath(name)));
-    for (const auto& [name, bytes] : files) writeBytes(dir.filePath(name), bytes);
-}
-
 void TestStartUp::restoreCutShort()
 {
     // A damaged database whose log holds the player's newest score, and a sound backup without it.
@@ -545,28 +552,15 @@ void TestStartUp::restoreCutShort()
     rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
     QVERIFY(QFile::copy(database, mFolder->backup()));
     const QStringList backupScores = mFolder->query("SELECT PlayerName FROM HighScores");
-    const QString root = mFolder->query("SELECT rootpage FROM sqlite_schema WHERE name = 'KJV'").value(0);
-    {
-        QProcess run;
-        startChild(run, "SEARCH_KILLED_RUN_DB", database);
-        QVERIFY(run.waitForReadyRead(10000));
-        QCOMPARE(run.readLine().trimmed(), QByteArray("written"));
-        run.kill();
-        QVERIFY(run.waitForFinished());
-    }
-    QByteArray bytes = bytesOf(database);
-    bytes.replace(4096 * (root.toInt() - 1), 4096, QByteArray(4096, '\x5a'));
-    writeBytes(database, bytes);
+    leaveKilledRunLog(database);
+    writeBytes(database, withDamagedPage(database));
     const std::map<QString, QByteArray> damaged = databaseFiles(*mFolder);
     QVERIFY(damaged.count("Bibles.mdb-wal"));
     const QString kept = database + ".damaged";
 
-    const auto yes = [](const rt::MsgBoxRecord& box) { return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK; };
-    const QString keptBox = "The damaged database was kept as:\r\n       " + kept +
-                            "\r\n\r\nIt may still hold your latest changes.";
     const auto told = [&](const rt::MsgBoxAnswerer& answerer) {
         return std::any_of(answerer.log().begin(), answerer.log().end(),
-                           [&](const rt::MsgBoxRecord& box) { return box.text == keptBox; });
+                           [&](const rt::MsgBoxRecord& box) { return box.text == keptText(kept); });
     };
     for (int kill = 1;; ++kill) {
         putDatabaseFiles(*mFolder, damaged);
@@ -575,7 +569,7 @@ void TestStartUp::restoreCutShort()
         std::optional<std::map<QString, QByteArray>> left;
         bool toldBeforeKill = false;
         {
-            rt::MsgBoxAnswerer answerer(yes);
+            rt::MsgBoxAnswerer answerer(yesToRestore);
             rt::setFileChangeObserver([&](const QString& path) {
                 if (QFileInfo(path).absolutePath() != QFileInfo(database).absolutePath() || ++changes != kill) return;
                 left = databaseFiles(*mFolder);
@@ -593,7 +587,7 @@ void TestStartUp::restoreCutShort()
         // The next start finishes or redoes the restore and, unless the kill
         // came after it, names the file that holds the newest score.
         const QString when = QString("killed after change %1").arg(kill);
-        rt::MsgBoxAnswerer answerer(yes);
+        rt::MsgBoxAnswerer answerer(yesToRestore);
         {
             RunningProgram program;
             QVERIFY2(program->isLoaded(), qPrintable(when));
@@ -650,9 +644,7 @@ void TestStartUp::databaseInUse()
     const QByteArray held = bytesOf(database);
     const QByteArray log = bytesOf(database + "-wal");
 
-    rt::MsgBoxAnswerer answerer([](const rt::MsgBoxRecord& box) {
-        return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK;
-    });
+    rt::MsgBoxAnswerer answerer(yesToRestore);
     bool loaded = true;
     {
         RunningProgram program;
