@@ -668,6 +668,8 @@ void frmMain::Form_Load()
         exitPath();
         return;
     }
+    // Only this copy runs now: a settings lock a killed run left would hold each write half a minute.
+    rt::clearStaleSettingsLock(QStringLiteral("Wordglen"));
     AFormLoadErrorHasOccured = false;
     gDatabaseOpen = false;
 

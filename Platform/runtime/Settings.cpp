@@ -4,9 +4,16 @@
 #include "Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace rt {
 
@@ -28,6 +35,16 @@ void save(QSettings& store)
     store.sync();
     if (store.status() != QSettings::NoError) raiseUnwritable(store);
     fileChanged(store.fileName());
+}
+
+// Another process than this one with that id runs on this machine. This
+// process holds no settings lock between its writes, so a lock in its own id
+// is a killed run's whose id came round again (as in a container, where each
+// run gets the same one).
+bool otherProcessRuns(qint64 pid)
+{
+    if (pid <= 0 || pid != pid_t(pid) || pid == ::getpid()) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 } // namespace
@@ -74,6 +91,20 @@ void DeleteSetting(const QString& application, const QString& section, const QSt
         store.endGroup();
     }
     save(store);
+}
+
+void clearStaleSettingsLock(const QString& application)
+{
+    // The name QSettings gives the lock it takes while it writes the file.
+    const QString lock = settingsFile(application) + QStringLiteral(".lock");
+    qint64 pid = 0;
+    QString host;
+    QString holder;
+    if (QLockFile(lock).getLockInfo(&pid, &host, &holder)) {
+        if (!host.isEmpty() && host != QSysInfo::machineHostName()) return;
+        if (otherProcessRuns(pid)) return;
+    }
+    QFile::remove(lock);
 }
 
 } // namespace rt

@@ -23,6 +23,14 @@ RUNTIME_EXPORT void SaveSetting(const QString& application, const QString& secti
 RUNTIME_EXPORT void DeleteSetting(const QString& application, const QString& section = QString(),
                                   const QString& key = QString());
 
+// Removes the lock of the application's settings file that a killed run left:
+// one that names no running process, or names none (a kill between its
+// creation and its content leaves it empty, and every write would wait half
+// a minute for it to grow stale). A lock of another machine stays, as its
+// process cannot be looked for. Only for a moment when no other copy of the
+// program can be writing the settings: at start, once the instance is ours.
+RUNTIME_EXPORT void clearStaleSettingsLock(const QString& application);
+
 // The folder of the settings files; an empty path restores the user's
 // configuration folder (tests point it at a temporary folder).
 RUNTIME_EXPORT void setSettingsFolder(const QString& folder);

@@ -3,6 +3,7 @@
 // files and a killed run's log, a backup that cannot be used, a database
 // another process holds, copies a killed run left, settings that do not
 // convert, a database that cannot be written, and the close box.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -208,6 +209,7 @@ private slots:
     void initTestCase();
     void init();
     void secondInstanceEndsSilently();
+    void emptySettingsLock();
     void logTrimmed_data();
     void logTrimmed();
     void indexingOnce_data();
@@ -266,6 +268,26 @@ void TestStartUp::secondInstanceEndsSilently()
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished());
     rt::setInstanceLockFile(lock);
+}
+
+void TestStartUp::emptySettingsLock()
+{
+    // A kill between the creation of the settings file's lock and its content.
+    const QString lock = rt::settingsFile("Wordglen") + ".lock";
+    writeBytes(lock, QByteArray());
+    rt::MsgBoxAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    RunningProgram program;
+    QVERIFY(program->isLoaded());
+    program->Show();
+    // Waiting for such a lock to grow stale takes over half a minute.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString("the window showed after %1 ms").arg(clock.elapsed())));
+    QVERIFY(!QFile::exists(lock));
+    clock.restart();
+    rt::SaveSetting("Wordglen", "OptionDefaults", "TimeLimit", "60");
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString("a setting took %1 ms to store").arg(clock.elapsed())));
+    QVERIFY(answerer.log().empty());
 }
 
 void TestStartUp::logTrimmed_data()

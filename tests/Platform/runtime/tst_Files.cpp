@@ -50,13 +50,15 @@ void TestFiles::existsLengthCopyDelete()
     QCOMPARE(rt::FileLen(path(QStringLiteral("Bibles.mdb"))), int64_t(5001));
 
     write(QStringLiteral("Compacted.bak"), "old and longer contents");
-    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    // Shared with the group, and with execute bits, which no new file gets whatever the umask.
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                        | QFileDevice::WriteGroup | QFileDevice::ExeGroup;
     QVERIFY(QFile::setPermissions(path(QStringLiteral("Compacted.bak")), shared));
     rt::FileCopy(path(QStringLiteral("Bibles.mdb")), path(QStringLiteral("Compacted.bak")));
     QCOMPARE(bytesOf(QStringLiteral("Compacted.bak")), QByteArray(5001, 'x'));
     // The file written over keeps its permissions (another user may share it).
-    QCOMPARE(QFile::permissions(path(QStringLiteral("Compacted.bak"))) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             shared);
+    const auto user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(path(QStringLiteral("Compacted.bak"))) & ~user, shared);
     // Nothing is left beside the destination.
     QCOMPARE(QDir(mDir.path()).entryList(QDir::Files).size(), 2);
 

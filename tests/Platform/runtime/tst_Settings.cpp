@@ -3,8 +3,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -16,6 +20,8 @@ private slots:
     void storedAsIni();
     void deleteKeyAndSection();
     void unwritableRaises();
+    void staleLockCleared_data();
+    void staleLockCleared();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -100,6 +106,88 @@ void TestSettings::unwritableRaises()
         QVERIFY(e.Number == rt::errPermissionDenied || e.Number == rt::errPathFileAccess);
         QVERIFY(e.Description.contains(QStringLiteral("Wordglen.ini")));
     }
+}
+
+namespace {
+
+// A lock as Qt writes it, made in this process, then naming `pid` on `host`
+// (this machine when empty).
+QByteArray lockNaming(const QString& folder, qint64 pid, const QString& host)
+{
+    const QString file = folder + QStringLiteral("/model.lock");
+    QLockFile model(file);
+    if (!model.tryLock(0)) return QByteArray();
+    QFile f(file);
+    QByteArrayList lines = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList();
+    model.unlock();
+    if (lines.size() < 3) return QByteArray();
+    lines[0] = QByteArray::number(pid);
+    if (!host.isEmpty()) lines[2] = host.toUtf8();
+    return lines.join('\n');
+}
+
+} // namespace
+
+void TestSettings::staleLockCleared_data()
+{
+    QTest::addColumn<QByteArray>("text");  // the lock's text, unless it names a process:
+    QTest::addColumn<QString>("process"); // "killed", "this" or "running"
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("empty") << QByteArray() << QString() << QString() << true;
+    QTest::newRow("not a lock") << QByteArray("[General]\nx=1\n") << QString() << QString() << true;
+    QTest::newRow("no process id") << QByteArray("0\nWordglen\n") << QString() << QString() << true;
+    QTest::newRow("a killed run") << QByteArray() << "killed" << QString() << true;
+    QTest::newRow("this process's id come round again") << QByteArray() << "this" << QString() << true;
+    QTest::newRow("a running process") << QByteArray() << "running" << QString() << false;
+    QTest::newRow("another machine") << QByteArray() << "killed" << "elsewhere.example" << false;
+}
+
+void TestSettings::staleLockCleared()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, process);
+    QFETCH(QString, host);
+    QFETCH(bool, cleared);
+    const QString app = QStringLiteral("Wordglen");
+    rt::SaveSetting(app, QStringLiteral("Database"), QStringLiteral("Indexed"), QStringLiteral("Yes"));
+
+    QProcess other;
+    qint64 pid = ::getpid();
+    if (process == QLatin1String("killed") || process == QLatin1String("running")) {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(other.waitForStarted());
+        pid = other.processId();
+        if (process == QLatin1String("killed")) {
+            other.kill();
+            QVERIFY(other.waitForFinished());
+        }
+    }
+    if (!process.isEmpty()) text = lockNaming(mDir->path(), pid, host);
+    const QString lock = rt::settingsFile(app) + QStringLiteral(".lock");
+    QFile f(lock);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    f.close();
+    if (!process.isEmpty()) {
+        // Qt reads it as its own lock of that process.
+        qint64 named = 0;
+        QString namedHost;
+        QString holder;
+        QVERIFY(QLockFile(lock).getLockInfo(&named, &namedHost, &holder));
+        QCOMPARE(named, pid);
+        if (!host.isEmpty()) QCOMPARE(namedHost, host);
+    }
+
+    rt::clearStaleSettingsLock(app);
+    QCOMPARE(!QFileInfo::exists(lock), cleared);
+    if (!cleared) {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), text);
+    }
+    // Only the lock goes: the settings stay.
+    QCOMPARE(rt::GetSetting(app, QStringLiteral("Database"), QStringLiteral("Indexed")), QStringLiteral("Yes"));
+    other.kill();
+    other.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
