@@ -2,7 +2,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "DBEngine.h"
 #include "DaoErrors.h"
@@ -76,10 +77,14 @@ void clsDatabaseOperations::DatabaseCompact(const QString& ProgramName, const QS
 void RemoveLeftovers(const QString& Original, const QString& DesignFolder)
 {
     if (dao::FileInUse(Original)) return;
-    // A copy of the database comes with the logs a killed compaction may have given it.
-    for (const QString& leftover : rt::temporaryLeftovers(QFileInfo(rt::localPath(Original)).absolutePath()))
-        dao::DeleteDatabaseFile(leftover);
-    for (const QString& leftover : rt::temporaryLeftovers(DesignFolder)) rt::Kill(leftover);
+    // One folder that cannot be cleaned does not keep the other as it is.
+    try {
+        dao::DeleteTemporaryCopies(QFileInfo(rt::localPath(Original)).absolutePath());
+    } catch (const rt::Error&) {
+        rt::removeTemporaryLeftovers(DesignFolder);
+        throw;
+    }
+    rt::removeTemporaryLeftovers(DesignFolder);
 }
 
 namespace {
@@ -92,13 +97,41 @@ QString restoreNote(const QString& Original) { return Original + QStringLiteral(
 
 QString damagedBase(const QString& Original) { return Original + QStringLiteral(".damaged"); }
 
+// Something stands under the name: a file, a folder, or a link, even one to nothing.
+bool nameTaken(const QString& path)
+{
+    const QFileInfo entry(rt::localPath(path));
+    return entry.exists() || entry.isSymLink();
+}
+
+// A file of its own stands under the name: not a folder, not a link.
+bool plainFile(const QString& path)
+{
+    const QFileInfo entry(rt::localPath(path));
+    return entry.isFile() && !entry.isSymLink();
+}
+
+// `test` holds for the database file `name` or for the name of one of its logs.
+bool fileOrLog(const QString& name, bool (*test)(const QString&))
+{
+    return test(name) ||
+           std::any_of(kLogs.begin(), kLogs.end(), [&](const QString& suffix) { return test(name + suffix); });
+}
+
 // Moves the database file `from` with its logs to `to`: the logs first and
 // the file last, so that `to` is a whole database with its logs once it
-// exists. The shared-memory file belongs to no file then and goes.
+// exists. The shared-memory file belongs to no file then and goes. Nothing
+// moves unless the file and each of its logs can go under the new name:
+// were anything in the way of one, a log and its file would end up apart.
 void MoveDatabaseFile(const QString& from, const QString& to)
 {
+    QStringList logs;
     for (const QString& suffix : kLogs)
-        if (rt::fileExists(from + suffix)) rt::replaceFile(from + suffix, to + suffix);
+        if (rt::fileExists(from + suffix)) logs << suffix;
+    if (nameTaken(to) ||
+        std::any_of(logs.begin(), logs.end(), [&](const QString& suffix) { return nameTaken(to + suffix); }))
+        return;
+    for (const QString& suffix : logs) rt::replaceFile(from + suffix, to + suffix);
     rt::replaceFile(from, to);
     dao::DeleteDatabaseFile(from);
 }
@@ -106,17 +139,34 @@ void MoveDatabaseFile(const QString& from, const QString& to)
 // Finishes the restore noted beside `Original`: the damaged file is moved to
 // `aside` unless it is there, and the backup put in its place unless it is.
 // Returns where the damaged file is kept; the note stays until the player is
-// told (RestoreReported). Empty, and the note gone, when it is nowhere.
+// told (RestoreReported). Empty, and the note gone, when it is nowhere (also
+// when something else stands under `aside`: then nothing moved).
 QString FinishRestore(const QString& Original, const QString& Backup, const QString& aside)
 {
-    if (!rt::fileExists(aside) && rt::fileExists(Original)) MoveDatabaseFile(Original, aside);
+    if (!plainFile(aside) && rt::fileExists(Original)) MoveDatabaseFile(Original, aside);
     // A backup spoilt meanwhile is not put in place: the open fails and
     // offers the restore again.
-    if (rt::fileExists(aside) && !rt::fileExists(Original) && dao::IsSoundDatabase(Backup, DatabaseTables()))
+    if (plainFile(aside) && !rt::fileExists(Original) && dao::IsSoundDatabase(Backup, DatabaseTables()))
         dao::CopyDatabaseFile(Backup, Original);
-    if (rt::fileExists(aside)) return aside;
+    if (plainFile(aside)) return aside;
     rt::Kill(restoreNote(Original));
     return QString();
+}
+
+// The kept file's path when `noted` is exactly a name the restore notes
+// ("Bibles.mdb.damaged", "Bibles.mdb.damaged-2", ...), byte for byte with
+// nothing before or after it; empty for anything else.
+QString notedName(const QString& Original, const QByteArray& noted)
+{
+    const QFileInfo original(rt::localPath(Original));
+    const QByteArray base = damagedBase(original.fileName()).toLocal8Bit();
+    if (noted != base) {
+        const QByteArray number = noted.startsWith(base + '-') ? noted.sliced(base.size() + 1) : QByteArray();
+        bool ok = false;
+        const int n = number.toInt(&ok);
+        if (!ok || n < 2 || QByteArray::number(n) != number) return QString();
+    }
+    return original.absolutePath() + u'/' + QString::fromLocal8Bit(noted);
 }
 
 } // namespace
@@ -130,32 +180,30 @@ QString RestoreDatabase(const QString& Original, const QString& Backup)
     }
     const QString base = damagedBase(Original);
     QString aside = base;
-    const auto taken = [](const QString& name) {
-        if (QFileInfo::exists(rt::localPath(name))) return true;
-        for (const QString& suffix : kLogs)
-            if (QFileInfo::exists(rt::localPath(name + suffix))) return true;
-        return false;
-    };
-    for (int n = 2; taken(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
+    for (int n = 2; fileOrLog(aside, nameTaken); ++n) aside = base + QStringLiteral("-%1").arg(n);
     // Noted first, so that a start after a kill at any later moment finishes
     // this restore rather than meeting a file and its logs apart.
     rt::writeText(restoreNote(Original), QFileInfo(aside).fileName());
-    return FinishRestore(Original, Backup, aside);
+    const QString kept = FinishRestore(Original, Backup, aside);
+    // Something took the name meanwhile: nothing moved.
+    if (kept.isEmpty()) rt::raise(rt::errPathFileAccess);
+    return kept;
 }
 
 QString ResumeRestore(const QString& Original, const QString& Backup)
 {
     const QString note = restoreNote(Original);
     if (!rt::fileExists(note) || dao::FileInUse(Original)) return QString();
-    // Only a name this program gives is followed.
-    const QString name = rt::readText(note);
-    const QString base = QFileInfo(damagedBase(Original)).fileName();
-    static const QRegularExpression number(QStringLiteral("^(-[1-9][0-9]{0,8})?$"));
-    if (!name.startsWith(base) || !number.match(QStringView(name).sliced(base.size())).hasMatch()) {
+    // Followed only while the restore it notes is under way: the damaged
+    // file, or a log of it, is kept already, or the database still fails the
+    // open's check. A note left from any other time moves nothing (a sound
+    // database would be put aside for an older backup).
+    const QString aside = notedName(Original, rt::readBytes(note));
+    if (aside.isEmpty() || (!fileOrLog(aside, plainFile) && dao::IsSoundDatabase(Original, DatabaseTables()))) {
         rt::Kill(note);
         return QString();
     }
-    return FinishRestore(Original, Backup, QFileInfo(rt::localPath(Original)).absolutePath() + u'/' + name);
+    return FinishRestore(Original, Backup, aside);
 }
 
 void RestoreReported(const QString& Original)

@@ -42,10 +42,12 @@ const QStringList& DatabaseTables();
 dao::Database OpenProgramDatabase(const QString& path);
 
 // Deletes the program's temporary files that a killed run left beside the
-// database (copies of the database or the backup, with their logs) and in the
-// folder of the board designs. Nothing is deleted while another process has
-// the database open (another copy of the program may be writing them), and
-// no other file is ever deleted. Raises as the file helpers do.
+// database (copies of the database or the backup, with their logs, also
+// logs whose copy is gone) and in the folder of the board designs, each
+// under its own name in its own folder. Nothing is deleted while another
+// process has the database open (another copy of the program may be writing
+// them), and no other file is ever deleted. One that cannot be deleted does
+// not keep the others: once they are gone, raises as the file helpers do.
 void RemoveLeftovers(const QString& Original, const QString& DesignFolder);
 
 // Puts the backup in the place of the damaged database `Original`. The
@@ -55,13 +57,21 @@ void RemoveLeftovers(const QString& Original, const QString& DesignFolder);
 // no file to keep. The name is noted before anything moves and stays noted
 // until RestoreReported, so that after a kill at any moment the file and its
 // logs are together and ResumeRestore finishes the work and gives the name
-// to tell the player. Raises as the file helpers do.
+// to tell the player. Nothing moves unless the file and each of its logs can
+// go under that name (nothing stands there, not even a link): raises 75 then,
+// and as the file helpers do. Call it only while no other process has the
+// database open.
 QString RestoreDatabase(const QString& Original, const QString& Backup);
 
 // Finishes a restore that a kill cut short, as RestoreDatabase would have
 // (the backup is put in place only while it is sound); returns the name the
 // damaged file is kept under, empty when no restore was cut short (or while
-// another process has the database open).
+// another process has the database open). The note is followed only when it
+// holds exactly a name the restore writes and that restore is under way:
+// the damaged file or one of its logs is kept under it already (as a file,
+// not a link or a folder), or the database still fails the open's check.
+// Any other note is removed and nothing moves; so is a note whose name
+// something else has taken, which leaves the database to the restore question.
 QString ResumeRestore(const QString& Original, const QString& Backup);
 
 // The player was told where the damaged file is kept: the restore is done.

@@ -613,15 +613,26 @@ bool frmMain::DatabaseRestoreDialogue(LoadState& load)
     const int answer = rt::MsgBox(question, rt::vbYesNo | rt::vbCritical, kDatabaseError);
     AFormLoadErrorHasOccured = false;
     bool usableBackup = true;
+    bool opened = false;
     QString kept;
     if (answer == rt::vbYes) {
-        // Checked as the open checks the database, before anything is
-        // touched: an unusable backup never takes the damaged file's place.
-        usableBackup = dao::IsSoundDatabase(load.Backup, DatabaseTables());
-        if (usableBackup)
-            LoadStep(load, [&] { kept = RestoreDatabase(load.Original, load.Backup); });
-        else
-            AFormLoadErrorHasOccured = true;
+        // Decided now, not when the question was shown: meanwhile another
+        // copy may have restored the database (it opens now and is used as
+        // it is) or opened it (it is that copy's, and nothing moves).
+        LoadOpen(load);
+        opened = !AFormLoadErrorHasOccured;
+        if (!opened && DatabaseInUse(load))
+            return false;
+        AFormLoadErrorHasOccured = false;
+        if (!opened) {
+            // Checked as the open checks the database, before anything is
+            // touched: an unusable backup never takes the damaged file's place.
+            usableBackup = dao::IsSoundDatabase(load.Backup, DatabaseTables());
+            if (usableBackup)
+                LoadStep(load, [&] { kept = RestoreDatabase(load.Original, load.Backup); });
+            else
+                AFormLoadErrorHasOccured = true;
+        }
     }
     if (!kept.isEmpty())
         DatabaseKept(load, kept);
@@ -634,7 +645,8 @@ bool frmMain::DatabaseRestoreDialogue(LoadState& load)
         rt::MsgBox(text, rt::vbOKOnly | rt::vbCritical, kDatabaseError);
     }
     AFormLoadErrorHasOccured = false;
-    LoadOpen(load); // also after a No
+    if (!opened)
+        LoadOpen(load); // also after a No
     load.BeforeOpen = false;
     if (!AFormLoadErrorHasOccured) {
         rt::Beep();

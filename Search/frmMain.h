@@ -82,11 +82,12 @@ private:
     bool LoadStep(const LoadState& load, const std::function<void()>& action);
     // Opens the database as a step of the load.
     bool LoadOpen(LoadState& load);
-    // After a failed first open: true, once the player is told, when another
+    // After a failed open: true, once the player is told, when another
     // process holds the file or has it open.
     bool DatabaseInUse(const LoadState& load);
     // The restore question and the open's second and third attempts; false
-    // when the last one failed too (reported): the program ends.
+    // when the program ends: the database is in use after all (said), or the
+    // last attempt failed too (reported).
     bool DatabaseRestoreDialogue(LoadState& load);
     // Tells the player where the damaged database was kept, which ends the restore.
     static void DatabaseKept(const LoadState& load, const QString& kept);

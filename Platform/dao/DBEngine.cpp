@@ -29,10 +29,17 @@ void stepDone(const char* step)
     if (gObserver) gObserver(step);
 }
 
+// The names SQLite gives the files beside a database file, which belong to that file alone.
+const QStringList& logSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    return suffixes;
+}
+
 void deleteLogs(const QString& path)
 {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const QString log = path + QLatin1String(suffix);
+    for (const QString& suffix : logSuffixes()) {
+        const QString log = path + suffix;
         if (rt::fileExists(log)) rt::Kill(log);
     }
 }
@@ -110,6 +117,8 @@ void DeleteDatabaseFile(const QString& path)
     if (rt::fileExists(path)) rt::Kill(path);
     deleteLogs(path);
 }
+
+void DeleteTemporaryCopies(const QString& folder) { rt::removeTemporaryLeftovers(folder, logSuffixes()); }
 
 void CopyDatabaseFile(const QString& source, const QString& destination)
 {

@@ -50,6 +50,12 @@ DAO_EXPORT bool CompactDatabaseInPlace(const QString& path, const QString& backu
 // name they would be read into it. Missing files are no error.
 DAO_EXPORT void DeleteDatabaseFile(const QString& path);
 
+// Deletes the copies of database files that a killed run left in `folder`
+// under the program's temporary names (rt::temporaryBeside), with their
+// logs, also the logs of a copy that is gone already. Raises as
+// rt::removeTemporaryLeftovers does.
+DAO_EXPORT void DeleteTemporaryCopies(const QString& folder);
+
 // Copies a database file that no connection has open over `destination`: a
 // log beside the source is folded into it first, the destination's log files
 // are deleted, and the copy is written beside the destination and renamed

@@ -90,17 +90,21 @@ QByteArray readAll(const QString& path)
 
 // The marks of the program's own temporary files: "<file>.wordglen-", six
 // letters or digits, ".tmp".
-const QString kOwnTag = QStringLiteral(".wordglen-");
-const QString kOwnEnd = QStringLiteral(".tmp");
+constexpr char kOwnTag[] = ".wordglen-";
+constexpr char kOwnEnd[] = ".tmp";
 constexpr int kOwnLength = 6;
 
-bool isOwnTemporaryName(const QString& name)
+// True for a name, as the disk holds it, that temporaryBeside gives.
+bool isOwnTemporaryName(QByteArrayView name)
 {
-    const qsizetype tag = name.size() - kOwnEnd.size() - kOwnLength - kOwnTag.size();
-    if (tag < 1 || !name.endsWith(kOwnEnd) || QStringView(name).sliced(tag, kOwnTag.size()) != kOwnTag) return false;
-    const QStringView letters = QStringView(name).sliced(tag + kOwnTag.size(), kOwnLength);
-    return std::all_of(letters.begin(), letters.end(),
-                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+    const QByteArrayView tag(kOwnTag);
+    const QByteArrayView end(kOwnEnd);
+    const qsizetype at = name.size() - end.size() - kOwnLength - tag.size();
+    if (at < 1 || !name.endsWith(end) || !name.sliced(at).startsWith(tag)) return false;
+    const QByteArrayView letters = name.sliced(at + tag.size(), kOwnLength);
+    return std::all_of(letters.begin(), letters.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 // Writes all of `data` to a temporary file beside `path` and renames it into
@@ -166,21 +170,56 @@ QString temporaryBeside(const QString& destination)
 {
     static const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     for (;;) {
-        QString name = localPath(destination) + kOwnTag;
+        QString name = localPath(destination) + QLatin1String(kOwnTag);
         for (int i = 0; i < kOwnLength; ++i)
             name += kLetters.at(QRandomGenerator::system()->bounded(int(kLetters.size())));
-        name += kOwnEnd;
+        name += QLatin1String(kOwnEnd);
         if (!QFileInfo::exists(name)) return name;
     }
 }
 
-QStringList temporaryLeftovers(const QString& folder)
+void removeTemporaryLeftovers(const QString& folder, const QStringList& endings)
 {
-    QStringList found;
-    const QString dir = localPath(folder);
-    for (const QString& name : listFiles(dir, QStringLiteral("*") + kOwnTag + QStringLiteral("*") + kOwnEnd))
-        if (isOwnTemporaryName(name)) found.append(QDir(dir).filePath(name));
-    return found;
+    const QString dirPath = localPath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    // The folder is held open: every name is deleted in it, whatever
+    // becomes of its path meanwhile, and no name is read as a path.
+    const int fd = ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return;
+        raiseErrno(errno);
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        raiseErrno(error);
+    }
+    QByteArrayList suffixes{QByteArray()};
+    for (const QString& ending : endings) suffixes << QFile::encodeName(ending);
+    const auto isLeftover = [&](const QByteArray& name) {
+        return std::any_of(suffixes.begin(), suffixes.end(), [&](const QByteArray& suffix) {
+            return name.endsWith(suffix) && isOwnTemporaryName(QByteArrayView(name).chopped(suffix.size()));
+        });
+    };
+    // Read to its end before anything goes, so that the listing is not
+    // changed while it is read.
+    QByteArrayList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        QByteArray name(entry->d_name);
+        if (isLeftover(name)) names << name;
+    }
+    int failure = 0;
+    for (const QByteArray& name : names) {
+        // A link or a folder under such a name is none of the program's.
+        struct stat st {};
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(fd, name.constData(), 0) == 0)
+            fileChanged(dirPath + u'/' + QFile::decodeName(name));
+        else if (failure == 0 && errno != ENOENT)
+            failure = errno;
+    }
+    ::closedir(dir);
+    if (failure != 0) raiseErrno(failure);
 }
 
 void setFileChangeObserver(FileChangeObserver observer) { gObserver = std::move(observer); }
@@ -254,6 +293,8 @@ QStringList readLines(const QString& path)
 }
 
 QString readText(const QString& path) { return QString::fromLocal8Bit(readAll(path)); }
+
+QByteArray readBytes(const QString& path) { return readAll(path); }
 
 void appendText(const QString& path, const QString& text)
 {

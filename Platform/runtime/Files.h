@@ -40,8 +40,14 @@ RUNTIME_EXPORT void FileCopy(const QString& source, const QString& destination);
 // copies ("Bibles.mdb.backup") and removed.
 // temporaryBeside gives such a name for `destination` that no file has yet.
 RUNTIME_EXPORT QString temporaryBeside(const QString& destination);
-// The files of `folder` named so (full paths); letter case counts.
-RUNTIME_EXPORT QStringList temporaryLeftovers(const QString& folder);
+// Deletes the files of `folder` named so (letter case counts), and those
+// whose name is such a name followed by one of `endings` (files that belong
+// to such a file and may outlive it). Each is deleted in that folder under
+// its name on the disk, byte for byte, whatever the name holds ("\", bytes
+// the local encoding cannot carry); links and folders so named stay. One
+// that cannot be deleted does not keep the others: once the rest are gone,
+// the first failure is raised. A missing folder holds none.
+RUNTIME_EXPORT void removeTemporaryLeftovers(const QString& folder, const QStringList& endings = {});
 
 // Called with the path after each change that these helpers and the
 // settings store make on disk (a file written beside its place, a rename, a
@@ -72,6 +78,10 @@ RUNTIME_EXPORT QStringList readLines(const QString& path);
 
 // The whole text of a file.
 RUNTIME_EXPORT QString readText(const QString& path);
+
+// The whole file as it stands on the disk: nothing decoded, nothing dropped
+// (readText drops a leading byte-order mark).
+RUNTIME_EXPORT QByteArray readBytes(const QString& path);
 
 // Appends `text` to a file, creating it when it is missing.
 RUNTIME_EXPORT void appendText(const QString& path, const QString& text);

@@ -1,11 +1,14 @@
 // The program's start-up and shut-down: a second instance, the log trim, the
 // one-time indexing, the restore dialogue with its retries, damaged database
-// files and a killed run's log, a backup that cannot be used, a database
-// another process holds, copies a killed run left, settings that do not
-// convert, a database that cannot be written, and the close box.
+// files and a killed run's log, a backup that cannot be used, the restore's
+// note and names already taken, a database another process holds (also one
+// it takes while the question waits), copies a killed run left, a settings
+// lock a killed run left, settings that do not convert, a database that
+// cannot be written, and the close box.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -167,6 +170,74 @@ QString keptText(const QString& kept)
     return "The damaged database was kept as:\r\n       " + kept + "\r\n\r\nIt may still hold your latest changes.";
 }
 
+// What the player is told of a database another copy holds.
+QString inUseText(const QString& database)
+{
+    return "The database is in use by another copy of the program:\r\n       " + database +
+           "\r\n\r\nNothing was changed; try again when the other copy has finished.";
+}
+
+// The texts of the boxes shown.
+QStringList boxTexts(const rt::MsgBoxAnswerer& answerer)
+{
+    QStringList texts;
+    for (const rt::MsgBoxRecord& box : answerer.log()) texts << box.text;
+    return texts;
+}
+
+ino_t inodeOf(const QString& file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Puts under `path` what a player may have there: "file", "folder", "link"
+// (to a file of the player's, "Notes.txt" beside it) or "link to nothing".
+void standUnder(const QString& path, const QString& kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "file") writeBytes(path, "the player's own file");
+    if (kind == "folder") QVERIFY(QDir().mkdir(path));
+    if (kind == "link") {
+        writeBytes(QFileInfo(path).absolutePath() + "/Notes.txt", "the player's notes");
+        QCOMPARE(::symlink("Notes.txt", name.constData()), 0);
+    }
+    if (kind == "link to nothing") QCOMPARE(::symlink("nowhere", name.constData()), 0);
+}
+
+// What stands under `path`, links not followed: to see that it is untouched.
+QString standingAt(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return "nothing";
+    if (S_ISDIR(st.st_mode))
+        return "folder of " + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ");
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+        return "link to " + QString::fromLocal8Bit(target, n < 0 ? 0 : int(n)) + " holding " +
+               QString::fromUtf8(bytesOf(path));
+    }
+    return "file holding " + QString::fromUtf8(bytesOf(path));
+}
+
+// Takes away what standUnder put, and the player's notes.
+void removeStanding(const QString& path)
+{
+    if (!QDir().rmdir(path)) ::unlink(QFile::encodeName(path).constData());
+    QFile::remove(QFileInfo(path).absolutePath() + "/Notes.txt");
+}
+
+// The names in the folder of `database` that begin with `prefix`, links to nothing and folders included.
+QStringList namesBeginning(const QString& database, const QString& prefix)
+{
+    QStringList names = QDir(QFileInfo(database).absolutePath())
+                            .entryList({prefix + "*"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
 // Every box answered with its default button: Yes to the restore.
 int yesToRestore(const rt::MsgBoxRecord& box) { return box.buttons == rt::vbYesNo ? rt::vbYes : rt::vbOK; }
 
@@ -180,6 +251,18 @@ void leaveKilledRunLog(const QString& database)
     run.kill();
     QVERIFY(run.waitForFinished());
     QVERIFY(QFileInfo(database + "-wal").size() > 0);
+}
+
+// A damaged database whose log holds the player's newest score, and a sound
+// backup without it, whose scores are `backupScores`.
+void leaveDamagedDatabase(const ProgramFolder& folder, QStringList& backupScores)
+{
+    const QString database = folder.database();
+    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
+    QVERIFY(QFile::copy(database, folder.backup()));
+    backupScores = folder.query("SELECT PlayerName FROM HighScores");
+    leaveKilledRunLog(database);
+    writeBytes(database, withDamagedPage(database));
 }
 
 // The database's files in the program folder, by name: what a kill leaves of them.
@@ -221,8 +304,14 @@ private slots:
     void unusableBackup_data();
     void unusableBackup();
     void restoreCutShort();
+    void restoreNote_data();
+    void restoreNote();
+    void keptNameTaken_data();
+    void keptNameTaken();
     void databaseInUse_data();
     void databaseInUse();
+    void anotherCopyMeanwhile_data();
+    void anotherCopyMeanwhile();
     void leftoversRemoved_data();
     void leftoversRemoved();
     void badSettings_data();
@@ -569,13 +658,9 @@ void TestStartUp::unusableBackup()
 
 void TestStartUp::restoreCutShort()
 {
-    // A damaged database whose log holds the player's newest score, and a sound backup without it.
     const QString database = mFolder->database();
-    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
-    QVERIFY(QFile::copy(database, mFolder->backup()));
-    const QStringList backupScores = mFolder->query("SELECT PlayerName FROM HighScores");
-    leaveKilledRunLog(database);
-    writeBytes(database, withDamagedPage(database));
+    QStringList backupScores;
+    leaveDamagedDatabase(*mFolder, backupScores);
     const std::map<QString, QByteArray> damaged = databaseFiles(*mFolder);
     QVERIFY(damaged.count("Bibles.mdb-wal"));
     const QString kept = database + ".damaged";
@@ -644,6 +729,131 @@ void TestStartUp::restoreCutShort()
     for (const char* name : {"read.mdb", "read.mdb-wal", "read.mdb-shm"}) QFile::remove(mFolder->path(name));
 }
 
+void TestStartUp::restoreNote_data()
+{
+    QTest::addColumn<QByteArray>("note");  // the bytes of Bibles.mdb.wordglen-restore
+    QTest::addColumn<bool>("damaged");     // the database fails the open's check
+    QTest::addColumn<QString>("standing"); // what stands under Bibles.mdb.damaged beforehand (see standUnder)
+    QTest::addColumn<QString>("told");     // the kept name the player is told, "" none
+    QTest::addColumn<bool>("asked");       // the restore question comes
+
+    const QByteArray name = "Bibles.mdb.damaged";
+    // Left from another time: the sound database is neither moved nor asked about.
+    QTest::newRow("the name") << name << false << "" << "" << false;
+    QTest::newRow("a numbered name") << name + "-2" << false << "" << "" << false;
+    QTest::newRow("the name and a line feed") << name + "\n" << false << "" << "" << false;
+    QTest::newRow("the name and CR LF") << name + "\r\n" << false << "" << "" << false;
+    QTest::newRow("a byte-order mark and the name") << "\xef\xbb\xbf" + name << false << "" << "" << false;
+    QTest::newRow("the name and a blank") << name + " " << false << "" << "" << false;
+    QTest::newRow("the name, a folder under it") << name << false << "folder" << "" << false;
+    QTest::newRow("the name, a link under it") << name << false << "link" << "" << false;
+    QTest::newRow("the name, a link to nothing under it") << name << false << "link to nothing" << "" << false;
+    // The restore it notes is under way: finished, and the kept file named.
+    QTest::newRow("the name, the database damaged") << name << true << "" << QString(name) << false;
+    QTest::newRow("a numbered name, the database damaged")
+        << name + "-2" << true << "" << QString(name + "-2") << false;
+    QTest::newRow("the name, the file kept already") << name << false << "file" << QString(name) << false;
+    // No name the program writes: the damaged database is offered for a restore of its own.
+    QTest::newRow("the name and a line feed, the database damaged")
+        << name + "\n" << true << "" << QString(name) << true;
+    QTest::newRow("a number with a leading 0, the database damaged")
+        << name + "-02" << true << "" << QString(name) << true;
+}
+
+void TestStartUp::restoreNote()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(bool, damaged);
+    QFETCH(QString, standing);
+    QFETCH(QString, told);
+    QFETCH(bool, asked);
+    const QString database = mFolder->database();
+    QVERIFY(QFile::copy(database, mFolder->backup()));
+    const QStringList backupScores = mFolder->query("SELECT PlayerName FROM HighScores");
+    // The player's newest score, which the backup lacks.
+    ProgramFolder::execute(database, "INSERT INTO HighScores VALUES ('Cross', 'Newest', 900, 180, 0)");
+    const QStringList scores = mFolder->query("SELECT PlayerName FROM HighScores");
+    const QByteArray damagedBytes = withDamagedPage(database);
+    if (damaged) writeBytes(database, damagedBytes);
+    const QString under = database + ".damaged";
+    standUnder(under, standing);
+    const auto cleanup = qScopeGuard([&] { removeStanding(under); });
+    const QString before = standingAt(under);
+    writeBytes(database + ".wordglen-restore", note);
+
+    rt::MsgBoxAnswerer answerer(yesToRestore);
+    {
+        RunningProgram program;
+        QVERIFY(program->isLoaded());
+    }
+    QStringList texts;
+    if (asked) texts << kRestoreQuestion.arg(database);
+    if (!told.isEmpty()) texts << keptText(mFolder->path(told));
+    if (asked) texts << "Another attempt to open the database was successful!";
+    QCOMPARE(boxTexts(answerer), texts);
+    QVERIFY(!QFile::exists(database + ".wordglen-restore"));
+    if (!standing.isEmpty()) QCOMPARE(standingAt(under), before);
+    // Nothing else was kept aside.
+    QStringList kept;
+    if (!standing.isEmpty()) kept << "Bibles.mdb.damaged";
+    if (!told.isEmpty() && !kept.contains(told)) kept << told;
+    kept.sort();
+    QCOMPARE(namesBeginning(database, "Bibles.mdb.damaged"), kept);
+    if (damaged) {
+        QCOMPARE(bytesOf(mFolder->path(told)), damagedBytes);
+        QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), backupScores);
+    } else {
+        // The player's database, with the newest score, where it was.
+        QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), scores);
+    }
+}
+
+void TestStartUp::keptNameTaken_data()
+{
+    QTest::addColumn<QString>("under");    // the name something stands under
+    QTest::addColumn<QString>("standing"); // what stands there (see standUnder)
+    QTest::addColumn<bool>("resumed");     // a restore to that name was cut short before anything moved
+    for (const char* under : {"Bibles.mdb.damaged", "Bibles.mdb.damaged-wal"})
+        for (const char* standing : {"folder", "link", "link to nothing"})
+            for (const bool resumed : {false, true})
+                QTest::addRow("%s under %s%s", standing, under, resumed ? ", a restore to it cut short" : "")
+                    << QString(under) << QString(standing) << resumed;
+}
+
+void TestStartUp::keptNameTaken()
+{
+    QFETCH(QString, under);
+    QFETCH(QString, standing);
+    QFETCH(bool, resumed);
+    const QString database = mFolder->database();
+    QStringList backupScores;
+    leaveDamagedDatabase(*mFolder, backupScores);
+    const std::map<QString, QByteArray> damaged = databaseFiles(*mFolder);
+    const QString path = mFolder->path(under);
+    standUnder(path, standing);
+    const auto cleanup = qScopeGuard([&] { removeStanding(path); });
+    const QString before = standingAt(path);
+    if (resumed) writeBytes(database + ".wordglen-restore", "Bibles.mdb.damaged");
+
+    rt::MsgBoxAnswerer answerer(yesToRestore);
+    {
+        RunningProgram program;
+        QVERIFY(program->isLoaded());
+    }
+    // Kept, file and log together, under the next free name; what stood there is untouched.
+    const QString kept = database + ".damaged-2";
+    QCOMPARE(boxTexts(answerer), QStringList({kRestoreQuestion.arg(database), keptText(kept),
+                                              "Another attempt to open the database was successful!"}));
+    QCOMPARE(standingAt(path), before);
+    QCOMPARE(bytesOf(kept), damaged.at("Bibles.mdb"));
+    QCOMPARE(bytesOf(kept + "-wal"), damaged.at("Bibles.mdb-wal"));
+    QStringList names{under, "Bibles.mdb.damaged-2", "Bibles.mdb.damaged-2-wal"};
+    names.sort();
+    QCOMPARE(namesBeginning(database, "Bibles.mdb.damaged"), names);
+    QCOMPARE(mFolder->query("SELECT PlayerName FROM HighScores"), backupScores);
+    QVERIFY(!QFile::exists(database + ".wordglen-restore"));
+}
+
 void TestStartUp::databaseInUse_data()
 {
     QTest::addColumn<QString>("mode");
@@ -685,8 +895,73 @@ void TestStartUp::databaseInUse()
     QCOMPARE(int(boxes.size()), 1); // no restore offered
     QCOMPARE(boxes[0].title, QString("Database Error"));
     QCOMPARE(boxes[0].buttons, int(rt::vbOKOnly));
-    QCOMPARE(boxes[0].text, "The database is in use by another copy of the program:\r\n       " + database +
-                                "\r\n\r\nNothing was changed; try again when the other copy has finished.");
+    QCOMPARE(boxes[0].text, inUseText(database));
+}
+
+void TestStartUp::anotherCopyMeanwhile_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what another copy did while the restore question waited
+    QTest::newRow("another copy opened the damaged database") << "opened";
+    QTest::newRow("another copy's compaction holds it") << "compacting";
+    QTest::newRow("another copy restored it and has it open") << "restored, open";
+    QTest::newRow("another copy restored it") << "restored";
+}
+
+void TestStartUp::anotherCopyMeanwhile()
+{
+    QFETCH(QString, meanwhile);
+    const QString database = mFolder->database();
+    rt::SaveSetting("Wordglen", "Database", "Indexed", "Yes");
+    QVERIFY(QFile::copy(database, mFolder->backup()));
+    const QByteArray damaged = withDamagedPage(database);
+    writeBytes(database, damaged);
+
+    QProcess holder;
+    QByteArray held;
+    QByteArray heldLog;
+    ino_t inode = 0;
+    const auto otherCopy = [&] {
+        if (meanwhile.startsWith("restored")) {
+            // As the other copy's restore left it.
+            QVERIFY(QFile::rename(database, database + ".damaged"));
+            QVERIFY(QFile::copy(mFolder->backup(), database));
+        }
+        if (meanwhile != "restored") startHolder(holder, database, meanwhile == "compacting" ? "exclusive" : "open");
+        held = bytesOf(database);
+        heldLog = bytesOf(database + "-wal");
+        inode = inodeOf(database);
+    };
+    rt::MsgBoxAnswerer answerer([&](const rt::MsgBoxRecord& box) {
+        if (box.buttons != rt::vbYesNo) return int(rt::vbOK);
+        otherCopy();
+        return int(rt::vbYes);
+    });
+    bool loaded = false;
+    {
+        RunningProgram program;
+        loaded = program->isLoaded();
+    }
+    QVERIFY(inode != 0);
+    if (meanwhile.startsWith("restored")) {
+        // The database the other copy restored is used as it is; nothing moves.
+        QVERIFY(loaded);
+        QCOMPARE(boxTexts(answerer), QStringList({kRestoreQuestion.arg(database),
+                                                  "Another attempt to open the database was successful!"}));
+        QCOMPARE(inodeOf(database), inode);
+        QCOMPARE(bytesOf(database + ".damaged"), damaged);
+    } else {
+        // The other copy's, as at the start: said, and nothing moved or deleted.
+        QVERIFY(!loaded);
+        QCOMPARE(boxTexts(answerer), QStringList({kRestoreQuestion.arg(database), inUseText(database)}));
+        QCOMPARE(bytesOf(database), held);
+        QCOMPARE(bytesOf(database + "-wal"), heldLog);
+        QVERIFY(!QFile::exists(database + ".damaged"));
+    }
+    QVERIFY(!QFile::exists(database + ".damaged-2"));
+    if (holder.state() != QProcess::NotRunning) {
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
 }
 
 void TestStartUp::leftoversRemoved_data()

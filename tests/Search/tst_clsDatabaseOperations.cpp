@@ -1,10 +1,18 @@
 // The weekly compaction of the database into the backup and back, and the
 // moment it records; a compaction killed at each of its steps, and one that
-// finds the database open in another program.
+// finds the database open in another program; the removal of what a killed
+// run left, by the names on the disk.
 #include <QProcess>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DBEngine.h"
 #include "Files.h"
@@ -123,6 +131,77 @@ int holderChild(const QString& database)
     return 0;
 }
 
+// The user the removal runs as in leftoverNames, who may delete only the files given to it.
+constexpr uid_t kOtherUser = 65534;
+
+// The child of leftoverNames: the removal as the other user; says whether it raised.
+int leftoversChild(const QString& folder)
+{
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) return 4;
+    try {
+        RemoveLeftovers(folder + "/Bibles.mdb", folder + "/Custom Grids");
+    } catch (const rt::Error& e) {
+        std::printf("raised %d\n", int(e.Number));
+        return 0;
+    }
+    std::printf("done\n");
+    return 0;
+}
+
+// Files by their names on the disk, byte for byte: `name` is relative to `folder`.
+QByteArray rawPath(const QString& folder, const QByteArray& name) { return QFile::encodeName(folder) + '/' + name; }
+
+// Writes the file, or makes the link when `entry` is "name -> target", or
+// the folder when it ends in "/".
+void putRaw(const QString& folder, const QByteArray& entry)
+{
+    if (entry.endsWith('/')) {
+        QCOMPARE(::mkdir(rawPath(folder, entry).constData(), 0755), 0);
+        return;
+    }
+    const qsizetype arrow = entry.indexOf(" -> ");
+    if (arrow >= 0) {
+        QCOMPARE(::symlink(entry.sliced(arrow + 4).constData(), rawPath(folder, entry.left(arrow)).constData()), 0);
+        return;
+    }
+    const int fd = ::open(rawPath(folder, entry).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(fd >= 0, entry.constData());
+    QCOMPARE(::write(fd, entry.constData(), size_t(entry.size())), ssize_t(entry.size()));
+    ::close(fd);
+}
+
+// What the entry is now: its bytes, or its link's target; nothing when it is gone.
+std::optional<QByteArray> rawState(const QString& folder, const QByteArray& entry)
+{
+    const qsizetype arrow = entry.indexOf(" -> ");
+    const QByteArray path = rawPath(folder, arrow >= 0 ? entry.left(arrow) : entry);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return std::nullopt;
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        return entry.left(arrow) + " -> " + QByteArray(target, n < 0 ? 0 : int(n));
+    }
+    if (S_ISDIR(st.st_mode)) return QByteArray("<folder>");
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0) return QByteArray("<unreadable>");
+    QByteArray bytes(int(st.st_size), '\0');
+    const ssize_t n = ::read(fd, bytes.data(), size_t(bytes.size()));
+    ::close(fd);
+    return bytes.left(n < 0 ? 0 : int(n));
+}
+
+// The names of `folder` in the order the file system lists them.
+QByteArrayList listedNames(const QString& folder)
+{
+    QByteArrayList names;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
+}
+
 // The texts of the boxes shown, for a failure message.
 QString boxTexts(const rt::MsgBoxAnswerer& answerer)
 {
@@ -147,6 +226,8 @@ private slots:
     void killedCompaction_data();
     void killedCompaction();
     void compactionLeavesADatabaseInUse();
+    void leftoverNames_data();
+    void leftoverNames();
 
 private:
     std::unique_ptr<ProgramFolder> mFolder;
@@ -325,7 +406,9 @@ void TestClsDatabaseOperations::killedCompaction()
     QCOMPARE(soundnessOf(mFolder->backup()), QString("sound"));
     const QDateTime recorded = rt::parseDateTimeText(rt::GetSetting("Wordglen", "Database", "Compact Date"));
     QVERIFY(recorded.secsTo(QDateTime::currentDateTime()) < 60);
-    QVERIFY(rt::temporaryLeftovers(QFileInfo(mFolder->database()).absolutePath()).isEmpty());
+    QVERIFY(QDir(QFileInfo(mFolder->database()).absolutePath())
+                .entryList({"*.wordglen-*.tmp*"}, QDir::Files)
+                .isEmpty());
 }
 
 void TestClsDatabaseOperations::compactionLeavesADatabaseInUse()
@@ -359,9 +442,109 @@ void TestClsDatabaseOperations::compactionLeavesADatabaseInUse()
     QCOMPARE(mFolder->query("PRAGMA integrity_check"), QStringList{"ok"});
 }
 
+void TestClsDatabaseOperations::leftoverNames_data()
+{
+    // Names relative to the program folder: "Custom Grids/" the designs, "../" the folder above it.
+    QTest::addColumn<QByteArrayList>("gone");        // left by a killed run: removed
+    QTest::addColumn<QByteArrayList>("kept");        // not the program's own: never touched
+    QTest::addColumn<QByteArrayList>("undeletable"); // left by a killed run, but the removal may not delete them
+
+    QTest::newRow("a backslash in a name")
+        << QByteArrayList{"..\\outside.wordglen-ab12CD.tmp", "Custom Grids/..\\..\\outside.wordglen-ab12CD.tmp"}
+        << QByteArrayList{"../outside.wordglen-ab12CD.tmp", "../outside.wordglen-ab12CD.tmp-journal"}
+        << QByteArrayList{};
+    QTest::newRow("a byte the local encoding cannot carry")
+        << QByteArrayList{"Bibles.mdb\xff.wordglen-ab12CD.tmp", "Bibles.mdb\xff.wordglen-ab12CD.tmp-journal",
+                          "Bibles.mdb.wordglen-cd34EF.tmp", "Custom Grids/\xff.grd.wordglen-ab12CD.tmp",
+                          "Custom Grids/Cross.grd.wordglen-cd34EF.tmp"}
+        << QByteArrayList{"Bibles.mdb\xff", "Bibles.mdb\xff.wordglen-ab12CD.tmp-mine", "Custom Grids/\xff.grd"}
+        << QByteArrayList{};
+    QTest::newRow("the logs of a copy that is gone")
+        << QByteArrayList{"Bibles.mdb.wordglen-ab12CD.tmp-wal", "Bibles.mdb.wordglen-ab12CD.tmp-shm",
+                          "Compacted.bak.wordglen-cd34EF.tmp-journal"}
+        << QByteArrayList{"Notes.txt-wal", "Bibles.mdb-journal.mine", "Bibles.mdb.wordglen-ab12CD.tmp-wal2",
+                          "Bibles.mdb.wordglen-ab12CD.tmp-WAL", "Bibles.mdb.wordglen-ab12C.tmp-shm",
+                          "Bibles.mdb.wordglen-ab12CD.tmp.mine-journal",
+                          "Custom Grids/Cross.grd.wordglen-ab12CD.tmp-wal"}
+        << QByteArrayList{};
+    QTest::newRow("a link or a folder under a leftover's name")
+        << QByteArrayList{}
+        << QByteArrayList{"Notes.txt", "Bibles.mdb.wordglen-ab12CD.tmp -> Notes.txt",
+                          "Compacted.bak.wordglen-ab12CD.tmp/",
+                          "Bibles.mdb.wordglen-cd34EF.tmp-wal -> Notes.txt",
+                          "Custom Grids/Cross.grd.wordglen-ab12CD.tmp -> ../Notes.txt"}
+        << QByteArrayList{};
+    QByteArrayList gone;
+    QByteArrayList undeletable;
+    for (const char* folder : {"", "Custom Grids/"})
+        for (int n = 10; n < 22; ++n) {
+            gone << folder + QByteArray("Cross.grd.wordglen-gone") + QByteArray::number(n) + ".tmp";
+            if (n % 4 == 0)
+                undeletable << folder + QByteArray("Cross.grd.wordglen-held") + QByteArray::number(n) + ".tmp";
+        }
+    QTest::newRow("some that cannot be deleted") << gone << QByteArrayList{} << undeletable;
+}
+
+void TestClsDatabaseOperations::leftoverNames()
+{
+    QFETCH(QByteArrayList, gone);
+    QFETCH(QByteArrayList, kept);
+    QFETCH(QByteArrayList, undeletable);
+    if (!undeletable.isEmpty() && ::geteuid() != 0) QSKIP("only root makes files another user may not delete");
+    QTemporaryDir top;
+    // By the names on the disk: QTemporaryDir cannot remove a name the local encoding cannot carry.
+    const auto cleanup = qScopeGuard([&] {
+        ::nftw(QFile::encodeName(top.path()).constData(),
+               [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+               FTW_DEPTH | FTW_PHYS);
+    });
+    const QString folder = top.filePath("program");
+    const QString designs = folder + "/Custom Grids";
+    QVERIFY(QDir().mkpath(designs));
+    for (const QByteArray& entry : gone + kept + undeletable) putRaw(folder, entry);
+    std::map<QByteArray, std::optional<QByteArray>> before;
+    for (const QByteArray& entry : kept + undeletable) before[entry] = rawState(folder, entry);
+
+    if (undeletable.isEmpty()) {
+        try {
+            RemoveLeftovers(folder + "/Bibles.mdb", designs);
+        } catch (const rt::Error& e) {
+            QFAIL(qPrintable(QString("raised %1: %2").arg(e.Number).arg(e.Description)));
+        }
+    } else {
+        // Folders where each may delete only its own files; the test's are not the other user's.
+        for (const QString& dir : {folder, designs})
+            QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 01777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+        for (const QByteArray& entry : gone)
+            QCOMPARE(::chown(rawPath(folder, entry).constData(), kOtherUser, kOtherUser), 0);
+        // One that cannot be deleted comes before others in each folder, or the row shows nothing.
+        for (const QString& dir : {folder, designs}) {
+            const QByteArrayList listed = listedNames(dir);
+            const auto held = std::find_if(listed.begin(), listed.end(),
+                                           [](const QByteArray& name) { return name.contains("held"); });
+            QVERIFY2(std::any_of(held, listed.end(), [](const QByteArray& name) { return name.contains("gone"); }),
+                     qPrintable(dir));
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("UPKEEP_LEFTOVERS_FOLDER", folder);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        // The failure is not passed over as success.
+        QVERIFY2(child.readAllStandardOutput().startsWith("raised "), child.readAllStandardError().constData());
+    }
+    for (const QByteArray& entry : gone) QVERIFY2(!rawState(folder, entry), entry.constData());
+    for (const QByteArray& entry : kept + undeletable)
+        QVERIFY2(rawState(folder, entry) == before[entry], entry.constData());
+}
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("UPKEEP_HOLDER_DB")) return holderChild(qEnvironmentVariable("UPKEEP_HOLDER_DB"));
+    if (qEnvironmentVariableIsSet("UPKEEP_LEFTOVERS_FOLDER"))
+        return leftoversChild(qEnvironmentVariable("UPKEEP_LEFTOVERS_FOLDER"));
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("UPKEEP_CHILD_FOLDER")) return compactionChild(qEnvironmentVariable("UPKEEP_CHILD_FOLDER"));
     TestClsDatabaseOperations test;
