@@ -406,6 +406,9 @@ void frmHighScores::HideSquares(bool Animate)
 
 void frmHighScores::cmdHighScore_Click()
 {
+    // The name entry's button, pressed after the entry closed, would store the score again.
+    if (!pnlHighScore->Visible())
+        return;
     if (txtPlayerName->Text().isEmpty()) {
         rt::Beep();
         rt::MsgBox(QStringLiteral("You must enter your name"), rt::vbExclamation, QStringLiteral("Missing Name"));

@@ -107,8 +107,42 @@ void Container::placeChildren(QWidget* widget)
 
 // Control
 
-Control::Control(QWidget* container, const QString& name, int index) : QWidget(container), mIndex(index)
+namespace {
+
+// Watches a control and its parts before any handler of theirs: a key or a
+// click that reaches a control that does not take input (the focus left on
+// it, say) runs nothing there and goes on to its container.
+class InputGuard : public QObject {
+public:
+    explicit InputGuard(Control* control) : QObject(control), mControl(control) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            if (mControl->takesInput())
+                return false;
+            event->ignore();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    Control* mControl;
+};
+
+} // namespace
+
+Control::Control(QWidget* container, const QString& name, int index)
+    : QWidget(container), mIndex(index), mInputGuard(new InputGuard(this))
 {
+    installEventFilter(mInputGuard);
     setObjectName(name);
     if (Form* form = Form::of(container))
         form->registerControl(this);
@@ -228,6 +262,8 @@ void Control::SetFocus()
         setFocus(Qt::OtherFocusReason);
 }
 
+bool Control::takesInput() const { return isEnabled() && isVisibleTo(window()); }
+
 void Control::ZOrder(int position)
 {
     if (position == 0)
@@ -242,9 +278,15 @@ void Control::adopt(QWidget* innerWidget)
     innerWidget->setGeometry(rect());
     setFocusProxy(innerWidget);
     innerWidget->installEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(innerWidget))
+    guardInput(innerWidget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(innerWidget)) {
         area->viewport()->installEventFilter(this);
+        guardInput(area->viewport());
+    }
 }
+
+// Installed after the control's own filters, so it runs before them.
+void Control::guardInput(QWidget* part) { part->installEventFilter(mInputGuard); }
 
 void Control::press(QMouseEvent* event, const QPoint& pos)
 {
@@ -312,6 +354,22 @@ void Control::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     if (countsAsFocusChange(event))
         emit LostFocus();
+}
+
+void Control::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A window that hides or is minimised keeps its focus for its next showing.
+    if (event->spontaneous() || !window()->isVisible())
+        return;
+    QWidget* focus = window()->focusWidget();
+    if (focus != this && !isAncestorOf(focus))
+        return;
+    // On to the next control that can take it, as Tab moves it; when there
+    // is none, no control keeps it (keys then reach the window alone).
+    focusNextPrevChild(true);
+    if (window()->focusWidget() == focus)
+        focus->clearFocus();
 }
 
 void Control::resizeEvent(QResizeEvent* event)

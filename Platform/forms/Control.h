@@ -150,6 +150,10 @@ public:
     Q_INVOKABLE void Refresh();
     // Gives the control the focus when it can take it.
     Q_INVOKABLE void SetFocus();
+    // Shown in its window (its own flag and its containers') and enabled: only
+    // then does it take the player's keys and clicks. One that is not passes
+    // them on to its container, as a disabled widget does.
+    bool takesInput() const;
     // 0 brings the control to the front of its container, 1 sends it to the back.
     Q_INVOKABLE void ZOrder(int position = 0);
 
@@ -177,6 +181,10 @@ protected:
     // A composite control: the inner widget fills the control and its focus
     // and mouse events become the control's.
     void adopt(QWidget* inner);
+    // A widget the control is made of, which takes keys or clicks of its own:
+    // it takes none while the control does not take input (adopt does this
+    // for the inner widget).
+    void guardInput(QWidget* part);
     QWidget* inner() const { return mInner; }
     // Twips per unit of the mouse events' X and Y: the container's scale, or
     // the control's own for a control that has one.
@@ -189,6 +197,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -206,6 +215,7 @@ private:
     int mBackColor = 0;
     bool mLeftDown = false;
     QPointer<QWidget> mInner;
+    QObject* mInputGuard;
 };
 
 // The base of the controls without a window of their own: timers, dialogs,

@@ -43,6 +43,7 @@ SSTab::SSTab(QWidget* container, const QString& name, int index)
     // hidden, which would pass it on to the next in line (Exit, say).
     mBar->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(mBar);
+    guardInput(mBar);
     connect(mBar, &QTabBar::currentChanged, this, [this](int tab) {
         if (mSettingFromCode || tab < 0)
             return;

@@ -270,6 +270,8 @@ private slots:
     void missingName();
     void deleteHighScores_data();
     void deleteHighScores();
+    void scoreStoredOnce_data();
+    void scoreStoredOnce();
     void lineButtons();
     void legibility_data();
     void legibility();
@@ -581,6 +583,63 @@ void TestHighScores::deleteHighScores()
         QCOMPARE(column(w->lblName), before);
     }
     QVERIFY(lineButtonsShown(*w));
+    QVERIFY(w->isLoaded());
+}
+
+void TestHighScores::scoreStoredOnce_data()
+{
+    QTest::addColumn<bool>("byReturn"); // the name accepted by Return, or by a click on OK
+    QTest::addColumn<QStringList>("after");
+    const QStringList returns{"Return", "Return", "Return"};
+    const QStringList spaces{"Space", "Space", "Space"};
+    const QStringList both{"Return", "Space", "Return", "Space", "Space", "Return"};
+    const QStringList deleted{"Delete", "Space", "Return", "Space"};
+    for (const bool byReturn : {true, false}) {
+        const QString way = byReturn ? QStringLiteral("Return") : QStringLiteral("OK");
+        QTest::addRow("%s, then Return", qPrintable(way)) << byReturn << returns;
+        QTest::addRow("%s, then Space", qPrintable(way)) << byReturn << spaces;
+        QTest::addRow("%s, then Return and Space", qPrintable(way)) << byReturn << both;
+        QTest::addRow("%s, then Delete High Scores and Space", qPrintable(way)) << byReturn << deleted;
+    }
+}
+
+// Once the name is accepted the entry is gone, and nothing the player
+// presses in the window stores the score again.
+void TestHighScores::scoreStoredOnce()
+{
+    QFETCH(bool, byReturn);
+    QFETCH(QStringList, after);
+    Fixture::store(QStringLiteral("Cross"), rowsWithScores(scoreRange(9)));
+    mFixture.play(QStringLiteral("Cross"), kSearch, 1000);
+    rt::MsgBoxAnswerer answerer({rt::vbYes});
+    auto w = open();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(w->pnlHighScore->Visible());
+    QVERIFY(w->txtPlayerName->focusProxy()->hasFocus());
+    // Keys go to the window, which hands them to whatever holds its focus.
+    QWindow* keyboard = w->windowHandle();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+    if (byReturn)
+        QTest::keyClick(keyboard, Qt::Key_Return);
+    else
+        QTest::mouseClick(w->cmdHighScore, Qt::LeftButton);
+    QVERIFY(!w->pnlHighScore->Visible());
+    QStringList expected{QStringLiteral("Ann")};
+    for (int score = 900; score >= 100; score -= 100)
+        expected << QStringLiteral("P%1").arg(score);
+    QCOMPARE(Fixture::players(QStringLiteral("Cross")), expected);
+
+    for (const QString& step : after) {
+        if (step == QLatin1String("Delete")) {
+            QTest::mouseClick(w->lblcmdDeleteClick, Qt::LeftButton);
+            expected.clear();
+        } else {
+            QTest::keyClick(keyboard, step == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Space);
+        }
+    }
+    QCOMPARE(Fixture::players(QStringLiteral("Cross")), expected);
+    QCOMPARE(column(w->lblName), padded(expected));
+    QCOMPARE(answerer.log().size(), std::size_t(after.contains(QStringLiteral("Delete")) ? 1 : 0));
     QVERIFY(w->isLoaded());
 }
 

@@ -20,6 +20,7 @@
 using namespace forms;
 
 Q_DECLARE_METATYPE(std::function<QObject*(Form*)>)
+Q_DECLARE_METATYPE(std::function<Control*(QWidget*)>)
 
 namespace {
 
@@ -48,6 +49,28 @@ QPixmap filled(int width, int height, const QColor& color)
     picture.fill(color);
     return picture;
 }
+
+// The events a control runs, by name: every signal of its kind but the focus ones.
+class EventLog : public QObject {
+    Q_OBJECT
+
+public:
+    void watch(Control* control)
+    {
+        const QMetaMethod note = metaObject()->method(metaObject()->indexOfSlot("note()"));
+        const QMetaObject* kind = control->metaObject();
+        for (int i = Control::staticMetaObject.methodOffset(); i < kind->methodCount(); ++i) {
+            const QMetaMethod event = kind->method(i);
+            if (event.methodType() == QMetaMethod::Signal && event.name() != "GotFocus" &&
+                event.name() != "LostFocus")
+                connect(control, event, this, note);
+        }
+    }
+    QStringList ran;
+
+private slots:
+    void note() { ran << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
+};
 
 } // namespace
 
@@ -84,6 +107,8 @@ private slots:
     void richTextSelectionColour();
     void tabsClickOnlyOnChange();
     void tabClickKeepsFocus();
+    void hiddenOrDisabledTakesNothing_data();
+    void hiddenOrDisabledTakesNothing();
     void commonDialog();
     void commonDialogFilter_data();
     void commonDialogFilter();
@@ -686,6 +711,103 @@ void TestControls::tabClickKeepsFocus()
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     QCOMPARE(tabs->Tab(), 0);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+}
+
+void TestControls::hiddenOrDisabledTakesNothing_data()
+{
+    using Make = std::function<Control*(QWidget*)>;
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("nextInLine"); // another control that can take the focus follows
+
+    // Each placed so that a click at the middle of its top edge, 8 pixels
+    // down, does what a click on it does (on a tab control: the second tab).
+    const auto placed = [](Control* control, double width, double height) {
+        control->place(0, 0, width, height);
+        return control;
+    };
+    const std::pair<const char*, Make> kinds[] = {
+        {"button", [=](QWidget* c) { return placed(new SSCommand(c, "cmdHighScore"), 1500, 375); }},
+        {"check box", [=](QWidget* c) { return placed(new SSCheck(c, "chkShowVerse"), 1500, 375); }},
+        {"option button", [=](QWidget* c) { return placed(new SSOption(c, "optSequence"), 1500, 375); }},
+        {"text box", [=](QWidget* c) { return placed(new TextBox(c, "txtPlayerName"), 1500, 375); }},
+        {"rich text box", [=](QWidget* c) { return placed(new RichTextBox(c, "txtSkeleton"), 1500, 900); }},
+        {"list box",
+         [=](QWidget* c) {
+             auto* list = new ListBox(c, "lstWordsFound");
+             list->AddItem("amen"), list->AddItem("manna");
+             return placed(list, 1500, 900);
+         }},
+        {"drop-down list",
+         [=](QWidget* c) {
+             auto* list = new ComboBox(c, "cboGame");
+             list->AddItem("Cross"), list->AddItem("Heart");
+             return placed(list, 1500, 375);
+         }},
+        {"scroll bar", [=](QWidget* c) { return placed(new HScrollBar(c, "hscTimeLimit"), 1500, 255); }},
+        {"tab control", [=](QWidget* c) { return placed(new SSTab(c, "tabMode"), 3000, 1500); }},
+        {"label", [=](QWidget* c) { return placed(new Label(c, "lblcmdOKClick"), 1500, 375); }},
+        {"panel", [=](QWidget* c) { return placed(new SSPanel(c, "pnlStopSearch"), 1500, 375); }},
+        {"picture box", [=](QWidget* c) { return placed(new PictureBox(c, "picBackground"), 1500, 900); }},
+    };
+    for (const auto& [kind, make] : kinds)
+        for (const char* how : {"hidden", "disabled", "on a panel that hides"})
+            QTest::addRow("%s %s", kind, how) << make << QString(how) << true;
+    // Nothing else in the window can take the focus: no control keeps it.
+    QTest::newRow("button hidden, alone") << kinds[0].second << "hidden" << false;
+    QTest::newRow("button on a panel that hides, alone") << kinds[0].second << "on a panel that hides" << false;
+    QTest::newRow("text box on a panel that hides, alone") << kinds[3].second << "on a panel that hides" << false;
+}
+
+// A control that does not show, or is disabled, takes none of the player's
+// keys and clicks, even those that reach it, and the focus has left it: one
+// that hides hands it to the next control that can take it, or to none.
+void TestControls::hiddenOrDisabledTakesNothing()
+{
+    QFETCH(std::function<Control*(QWidget*)>, make);
+    QFETCH(QString, how);
+    QFETCH(bool, nextInLine);
+    Form form;
+    form.resize(300, 200);
+    SSPanel* panel = nullptr;
+    if (how == "on a panel that hides") {
+        panel = new SSPanel(&form, "pnlHighScore");
+        panel->place(0, 0, 3600, 1800);
+    }
+    Control* control = make(panel ? static_cast<QWidget*>(panel) : &form);
+    SSCommand* next = nullptr;
+    if (nextInLine) {
+        next = new SSCommand(&form, "cmdNext");
+        next->place(0, 2100, 1500, 375);
+    }
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget* focused = control->focusProxy() ? control->focusProxy() : control;
+    const bool takesFocus = focused->focusPolicy() != Qt::NoFocus;
+    if (takesFocus) {
+        control->SetFocus();
+        QCOMPARE(form.focusWidget(), focused);
+    }
+    const QPoint at(control->width() / 2, 8);
+    QWidget* clicked = control->childAt(at) ? control->childAt(at) : control;
+    EventLog log;
+    log.watch(control);
+
+    if (how == "hidden")
+        control->setVisible(false);
+    else if (how == "disabled")
+        control->setEnabled(false);
+    else
+        panel->setVisible(false);
+    // A disabled control's focus goes where the toolkit sends it, away from the control.
+    if (takesFocus && how == "disabled")
+        QVERIFY(form.focusWidget() != control && !control->isAncestorOf(form.focusWidget()));
+    else if (takesFocus)
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(next));
+    QTest::keyClick(focused, Qt::Key_Return);
+    QTest::keyClick(focused, Qt::Key_Space);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(control, at));
+    QCOMPARE(log.ran.join(", "), QString());
 }
 
 void TestControls::commonDialog()
