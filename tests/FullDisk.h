@@ -4,16 +4,20 @@
 // on file size is 0; the signal of an oversized write is ignored), and
 // creating an empty file still succeeds, as on a disk without free blocks.
 // release() ends it early, for instance when the first message box is shown.
+// A disk full for one write only has room again as soon as a write fails, as
+// when another program frees room at once: the signal of that write ends it.
 #include <csignal>
 #include <sys/resource.h>
 
 class FullDisk {
 public:
-    FullDisk()
+    enum Length { UntilReleased, OneWrite };
+
+    explicit FullDisk(Length length = UntilReleased)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        rlimit full = mBefore;
+        std::signal(SIGXFSZ, length == OneWrite ? &roomAgain : SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &sBefore);
+        rlimit full = sBefore;
         full.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &full);
     }
@@ -21,8 +25,15 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
-    void release() { setrlimit(RLIMIT_FSIZE, &mBefore); }
+    void release()
+    {
+        setrlimit(RLIMIT_FSIZE, &sBefore);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
 
 private:
-    rlimit mBefore{};
+    // The refused write still fails; the ones after it find room.
+    static void roomAgain(int) { setrlimit(RLIMIT_FSIZE, &sBefore); }
+
+    inline static rlimit sBefore{};
 };

@@ -1,5 +1,6 @@
 #include "CommonDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -52,8 +53,9 @@ void CommonDialog::show(bool save)
         dialog.setDirectory(initial.isAbsolute() ? initial.absolutePath() : rt::localPath(mInitDir));
         if (!mFileName.isEmpty())
             dialog.selectFile(initial.fileName());
+        // Taken as the system names it: a "\" the player typed is part of a name here.
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = rt::nativePath(dialog.selectedFiles().constFirst());
+            chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     }
     if (!chosen) {
         if (mCancelError)

@@ -1,7 +1,8 @@
 #pragma once
 // The file dialogs. Filter is written as the original's pairs of description
 // and pattern: "Grid (*.grd)|*.grd". InitDir and FileName may use "/" or "\"
-// as separator; the chosen FileName comes back in the system's own form.
+// as separator; the chosen FileName comes back in the system's own form, where
+// a "\" is a character of a name, not a separator.
 // With CancelError set, Cancel raises error 32755; without it, Cancel leaves
 // FileName as it was.
 #include <QString>

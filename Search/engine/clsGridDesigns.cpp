@@ -49,6 +49,17 @@ bool isWholeDesign(const QString& path)
     return text.contains(u'\r') || text.contains(u'\n') || text.size() >= 100;
 }
 
+// Why a design cannot be saved under the path the save dialog gave, in the
+// system's own form; empty when it can. A "\" there would be read as a
+// separator of the program's own paths and the file written elsewhere or
+// nowhere; a missing folder cannot take it.
+QString unsavableReason(const QString& path)
+{
+    if (path.contains(u'\\')) return QStringLiteral("The name of a design or of its folder cannot hold \"\\\".");
+    if (!QFileInfo(path).absoluteDir().exists()) return QStringLiteral("The folder of this design does not exist.");
+    return QString();
+}
+
 } // namespace
 
 QString clsGrid::DesignName(const QString& pathName)
@@ -194,6 +205,14 @@ void clsGrid::SaveDelete(int16_t Command)
             const QString name = DesignName(FileName);
             // "Custom" stands for the unsaved board and is never a file.
             if (name == kCustom) return;
+            // Said before anything is asked or written; the path as the player chose it.
+            const QString refusal = unsavableReason(FileName);
+            if (!refusal.isEmpty()) {
+                rt::Beep();
+                rt::MsgBox(refusal + kLineEnd + kLineEnd + FileName, rt::vbInformation | rt::vbOKOnly,
+                           QStringLiteral("Design Not Saved"));
+                return;
+            }
             const QString existing = existingFile(FileName);
             if (!existing.isEmpty()) {
                 rt::Beep();

@@ -35,14 +35,9 @@ void clsGrid::MemorizeLoadWordCombinations(const QString& Word)
     QString ComboWord;
     bool ExitFlag = false;
     dao::Recordset wordList;
-    const auto report = [&](const rt::Error& e) {
-        ReportError(e, QStringLiteral("MemorizeLoadWordCombinations"),
-                    {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ComboWord"), ComboWord},
-                     {QStringLiteral("Word"), Word}, {QStringLiteral("ExitFlag"), ExitFlag}});
-    };
     // Up to 4095 rows a word: one transaction spares each its own commit.
     bool inTransaction = false;
-    bool failed = false;
+    std::optional<rt::Error> failure;
     try {
         gDatabase.BeginTrans();
         inTransaction = true;
@@ -60,27 +55,32 @@ void clsGrid::MemorizeLoadWordCombinations(const QString& Word)
             }
         }
     } catch (const rt::Error& e) {
-        report(e);
-        failed = true;
+        failure = e;
     }
-    ExitFlag = true;
     if (!wordList.isNothing()) rt::resumeNext([&] { wordList.Close(); });
-    if (!inTransaction) return;
-    // The rows written before a failure are kept, as they were when each
-    // was its own transaction.
-    try {
-        gDatabase.CommitTrans();
-    } catch (const rt::Error& e) {
-        // A transaction the engine gave up at a failed write is that failure, reported already.
-        if (!failed) report(e);
-        // Given up whole, the table would hold the last word's patterns.
+    // Finished before the report shows, which waits for the player: until
+    // then the transaction would keep every other copy from writing. The rows
+    // written before a failure are kept, as they were when each was its own
+    // transaction.
+    if (inTransaction) {
         try {
-            gDatabase.Rollback();
-            gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"), dao::dbDenyWrite);
-        } catch (const rt::Error& again) {
-            report(again);
+            gDatabase.CommitTrans();
+        } catch (const rt::Error& e) {
+            // A transaction the engine gave up at a failed write is that failure;
+            // otherwise the failure struck at the exit.
+            if (!failure) {
+                failure = e;
+                ExitFlag = true;
+            }
+            // Given up whole, the table would hold the last word's patterns.
+            rt::resumeNext([&] { gDatabase.Rollback(); });
+            rt::resumeNext([&] { gDatabase.Execute(QStringLiteral("DELETE * FROM WordList"), dao::dbDenyWrite); });
         }
     }
+    if (failure)
+        ReportError(*failure, QStringLiteral("MemorizeLoadWordCombinations"),
+                    {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("ComboWord"), ComboWord},
+                     {QStringLiteral("Word"), Word}, {QStringLiteral("ExitFlag"), ExitFlag}});
 }
 
 void clsGrid::MemorizeDirectionsReduce(const QString& Word, bool AllEmptyFlag)

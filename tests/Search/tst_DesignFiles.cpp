@@ -1,5 +1,6 @@
 // Board designs through the real file dialogs, answered at the folder they
 // open: a design saved, listed, loaded, and still there after a restart.
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +82,25 @@ QByteArray shapeOf(frmMain& window)
     return marks;
 }
 
+// Every file and folder under a folder, with its size.
+QStringList entriesUnder(const QString& folder)
+{
+    QStringList entries;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        entries << it.next() + ':' + QString::number(it.fileInfo().size());
+    entries.sort();
+    return entries;
+}
+
+// The design list's entries and its text.
+QStringList designList(frmMain& window)
+{
+    QStringList entries;
+    for (int i = 0; i < window.cboGame->ListCount(); ++i) entries << window.cboGame->List(i);
+    return entries << window.cboGame->Text();
+}
+
 // The texts of the boxes shown, for a failure message.
 QString boxTexts(const rt::MsgBoxAnswerer& answerer)
 {
@@ -99,6 +119,8 @@ private slots:
     void init() { mFolder->reset(); }
     void savedDesignStays();
     void wildcardNameDeletesNothing();
+    void unsavableNameRefused_data();
+    void unsavableNameRefused();
 
 private:
     QString designs() const { return QFileInfo(mFolder->path("Custom Grids")).absoluteFilePath(); }
@@ -168,6 +190,36 @@ void TestDesignFiles::wildcardNameDeletesNothing()
     QVERIFY2(boxes.log().empty(), qPrintable(boxTexts(boxes)));
     QCOMPARE(bytesOf(designs() + "/Cross.grd"), cross);
     QCOMPARE(bytesOf(designs() + "/Cros?.grd"), QByteArray(100, '0') + "\r\n");
+}
+
+void TestDesignFiles::unsavableNameRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    // The dialog takes a "\\" as part of the name: no folder "back" is meant.
+    QTest::newRow("a backslash") << "back\\slash" << "The name of a design or of its folder cannot hold \"\\\".";
+    QTest::newRow("a folder that does not exist") << "nowhere/Mine" << "The folder of this design does not exist.";
+}
+
+void TestDesignFiles::unsavableNameRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const QStringList files = entriesUnder(designs());
+    rt::MsgBoxAnswerer boxes;
+    RunningProgram program;
+    program->Show();
+    program->tabMode->setTab(1);
+    const QStringList list = designList(program.window());
+    DialogTyper save({typed});
+    QTest::mouseClick(program->cmdSave, Qt::LeftButton);
+    QCOMPARE(int(save.seen().size()), 1);
+    // Said plainly, naming the file as typed; nothing written, the list as it was.
+    QCOMPARE(int(boxes.log().size()), 1);
+    QCOMPARE(boxes.log().front().title, QString("Design Not Saved"));
+    QCOMPARE(boxes.log().front().text, reason + "\r\n\r\n" + designs() + '/' + typed + ".grd");
+    QCOMPARE(entriesUnder(designs()), files);
+    QCOMPARE(designList(program.window()), list);
 }
 
 QTEST_MAIN(TestDesignFiles)

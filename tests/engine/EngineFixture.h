@@ -263,12 +263,14 @@ private:
     QTemporaryDir mFolder;
 };
 
-// The error boxes that clsSupport.ErrorHandler showed.
+// The title of the error boxes that clsSupport.ErrorHandler shows.
+inline const QString kErrorBoxTitle = QStringLiteral("Sorry.  An Unanticipated Error Has Occurred");
+
 inline int errorBoxes(const rt::MsgBoxAnswerer& answerer)
 {
     int n = 0;
     for (const rt::MsgBoxRecord& box : answerer.log())
-        if (box.title == QStringLiteral("Sorry.  An Unanticipated Error Has Occurred")) ++n;
+        if (box.title == kErrorBoxTitle) ++n;
     return n;
 }
 

@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <memory>
+#include <sqlite3.h>
 
 struct clsGridGameTestAccess {
     static QStringList& OriginalOrder(clsGrid& g) { return g.ScriptureWordsOriginalOrder; }
@@ -139,6 +140,44 @@ inline QStringList tableWords(const QString& table)
     }
     rs.Close();
     return words;
+}
+
+// Another copy of the program, on a connection of its own to the database:
+// at the first error report, while the report waits for the player, it
+// saves a verse and reads the words of a working table.
+struct OtherCopy {
+    int saved = -1;    // SQLite's answer to the save, SQLITE_OK when it could write
+    QStringList words; // the table's words in their stored order, as it saw them
+};
+
+// The answerer of the message boxes, which lets the other copy act at the first error report.
+inline std::unique_ptr<rt::MsgBoxAnswerer> otherCopyAtTheReport(OtherCopy& other, const QString& table = QString())
+{
+    const QByteArray file = gDatabase.Name().toUtf8();
+    const QByteArray select = "SELECT Word FROM " + table.toUtf8() + " ORDER BY rowid";
+    return std::make_unique<rt::MsgBoxAnswerer>([&other, file, select, table](const rt::MsgBoxRecord& box) {
+        if (other.saved >= 0 || box.title != kErrorBoxTitle) return 0;
+        sqlite3* db = nullptr;
+        sqlite3_open(file.constData(), &db);
+        other.saved = sqlite3_exec(db, "INSERT INTO Verses (Category, VerseName, Verse) "
+                                       "VALUES ('Love', 'John 3:16', 'For God so loved the world')",
+                                   nullptr, nullptr, nullptr);
+        sqlite3_stmt* rows = nullptr;
+        if (!table.isEmpty() && sqlite3_prepare_v2(db, select.constData(), -1, &rows, nullptr) == SQLITE_OK)
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                other.words << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+        sqlite3_finalize(rows);
+        sqlite3_close(db);
+        return 0;
+    });
+}
+
+// The titles of the message boxes shown, in their order.
+inline QStringList boxTitles(const rt::MsgBoxAnswerer& answerer)
+{
+    QStringList titles;
+    for (const rt::MsgBoxRecord& box : answerer.log()) titles << box.title;
+    return titles;
 }
 
 // The search of the board as it stands, as the build runs it.

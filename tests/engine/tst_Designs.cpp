@@ -2,6 +2,7 @@
 // loading design files through the dialogs and the lists, the files that are
 // missing or malformed, the unsaved design "Custom", and the designer
 // refused while a board is built or a game is played.
+#include <QDirIterator>
 #include <QTimer>
 
 #include "FullDisk.h"
@@ -21,6 +22,8 @@ private slots:
     void failedSaveKeepsTheFolder_data();
     void failedSaveKeepsTheFolder();
     void saveAsCustomWritesNothing();
+    void unsavableNameRefused_data();
+    void unsavableNameRefused();
     void loadDesignText_data();
     void loadDesignText();
     void loadMissingFiles();
@@ -52,6 +55,24 @@ private:
     {
         QFile file(fixture.designs() + u'/' + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Every file under the designs folder, subfolders included, with its content.
+    QMap<QString, QByteArray> designFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir designs(fixture.designs());
+        for (QDirIterator it(designs.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString name = designs.relativeFilePath(it.next());
+            files[name] = bytes(name);
+        }
+        return files;
+    }
+    // The design list's entries and its text.
+    QStringList designList() const
+    {
+        QStringList entries;
+        for (int x = 0; x < w->cboGame->ListCount(); ++x) entries << w->cboGame->List(x);
+        return entries << w->cboGame->Text();
     }
 
     // What the designer can change: the board's letters and design, the two
@@ -186,6 +207,48 @@ void tst_Designs::saveAsCustomWritesNothing()
     QVERIFY(!QFile::exists(fixture.designs() + QStringLiteral("/Custom.old.grd")));
     QCOMPARE(boxes->log().size(), std::size_t(0));
     QCOMPARE(w->cboGame->ListCount(), 3);
+}
+
+void tst_Designs::unsavableNameRefused_data()
+{
+    QTest::addColumn<QString>("typed"); // in the designs folder
+    QTest::addColumn<QString>("folder"); // made there first
+    QTest::addColumn<QString>("reason");
+    const QString backslash = QStringLiteral("The name of a design or of its folder cannot hold \"\\\".");
+    QTest::newRow("a backslash") << "back\\slash" << "" << backslash;
+    QTest::newRow("a leading backslash") << "\\slash.grd" << "" << backslash;
+    QTest::newRow("a trailing backslash") << "slash\\" << "" << backslash;
+    // Read as a path, it would be a design in that folder, written over.
+    QTest::newRow("a backslash, a folder of that name") << "back\\slash" << "back" << backslash;
+    QTest::newRow("a folder that does not exist") << "nowhere/Mine" << ""
+                                                  << "The folder of this design does not exist.";
+}
+
+void tst_Designs::unsavableNameRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir(fixture.designs()).mkdir(folder));
+        writeBytes(folder + QStringLiteral("/slash.grd"), QByteArray(100, '1') + "\r\n");
+    }
+    const QMap<QString, QByteArray> files = designFiles();
+    w->tabMode->setTab(1);
+    const QStringList list = designList();
+    const QString chosen = fixture.designs() + u'/' + typed;
+    forms::DialogAnswerer dialogs({chosen});
+    rt::MsgBoxAnswerer answers(std::vector<int>{rt::vbYes});
+    w->cmdSave->setValue(true);
+    // Said plainly, as the player chose it; nothing asked, nothing written, the list as it was.
+    QCOMPARE(answers.log().size(), std::size_t(1));
+    QCOMPARE(answers.log().front().title, QStringLiteral("Design Not Saved"));
+    QCOMPARE(answers.log().front().icon, int(rt::vbInformation));
+    QCOMPARE(answers.log().front().text,
+             reason + QStringLiteral("\r\n\r\n") + chosen + (typed.endsWith(QStringLiteral(".grd")) ? "" : ".grd"));
+    QCOMPARE(designFiles(), files);
+    QCOMPARE(designList(), list);
+    QCOMPARE(fixture.log(), QString());
 }
 
 void tst_Designs::loadDesignText_data()

@@ -5,8 +5,6 @@
 #include "GameFixture.h"
 #include "Random.h"
 
-#include <sqlite3.h>
-
 using Path = QList<Box>;
 Q_DECLARE_METATYPE(Path)
 
@@ -391,24 +389,12 @@ void tst_FindWords::failedStoreReportedAlone()
     gDatabase.Execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordsFound WHEN NEW.Word = 'AA' "
                                      "BEGIN SELECT RAISE(%1, 'the disk is full'); END").arg(failure));
     // While the report waits for the player, another copy of the program saves a verse.
-    const QByteArray file = gDatabase.Name().toUtf8();
-    int otherCopy = -1;
-    boxes = std::make_unique<rt::MsgBoxAnswerer>([&](const rt::MsgBoxRecord& box) {
-        if (otherCopy >= 0 || !box.title.startsWith(QStringLiteral("Sorry"))) return 0;
-        sqlite3* db = nullptr;
-        sqlite3_open(file.constData(), &db);
-        otherCopy = sqlite3_exec(db, "INSERT INTO Verses (Category, VerseName, Verse) "
-                                     "VALUES ('Love', 'John 3:16', 'For God so loved the world')",
-                                 nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        return 0;
-    });
+    OtherCopy other;
+    boxes = otherCopyAtTheReport(other);
     gGrid->SearchStart();
-    QCOMPARE(otherCopy, SQLITE_OK);
+    QCOMPARE(other.saved, SQLITE_OK);
     // The failure is said once, as itself: no reason for an empty board follows.
-    QStringList titles;
-    for (const rt::MsgBoxRecord& box : boxes->log()) titles << box.title;
-    QCOMPARE(titles, QStringList{QStringLiteral("Sorry.  An Unanticipated Error Has Occurred")});
+    QCOMPARE(boxTitles(*boxes), QStringList{kErrorBoxTitle});
     QVERIFY2(fixture.log().contains(QStringLiteral("the disk is full")), qPrintable(fixture.log()));
     QCOMPARE(w->cmdSelectBooks->ForeColor(), w->cmdVerses->ForeColor());
     QVERIFY(!GG::TimerOn(*gGrid));

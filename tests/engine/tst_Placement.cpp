@@ -3,6 +3,7 @@
 // or runs along empty boxes, the player's directions kept, a stopped build.
 #include <QTimer>
 
+#include "FullDisk.h"
 #include "GameFixture.h"
 
 namespace {
@@ -77,30 +78,46 @@ void tst_Placement::patterns()
 
 void tst_Placement::patternsWrittenUntilAFailure_data()
 {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("failure"); // of the trigger; none for the full disk
     QTest::addColumn<QStringList>("rows");
-    // A refused row keeps those before it; a transaction the engine gives up
-    // (a full disk) keeps none, and none of the last word's either.
-    QTest::newRow("row refused") << QStringLiteral("ABORT") << QStringList{"G~~"};
-    QTest::newRow("transaction given up") << QStringLiteral("ROLLBACK") << QStringList{};
+    QTest::addColumn<QString>("said");
+    // A refused row keeps those before it; a transaction the engine gives up,
+    // or a commit that finds the disk full, keeps none, and none of the last
+    // word's either.
+    QTest::newRow("row refused") << QStringLiteral("ABORT") << QStringList{"G~~"} << QStringLiteral("the disk is full");
+    QTest::newRow("transaction given up") << QStringLiteral("ROLLBACK") << QStringList{}
+                                          << QStringLiteral("the disk is full");
+    QTest::newRow("commit on a full disk") << QString() << QStringList{} << QStringLiteral("disk I/O error");
 }
 
 void tst_Placement::patternsWrittenUntilAFailure()
 {
     QFETCH(QString, failure);
     QFETCH(QStringList, rows);
+    QFETCH(QString, said);
     GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("ab"));
-    fixture.execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordList WHEN NEW.Word = '~o~' "
-                                   "BEGIN SELECT RAISE(%1, 'the disk is full'); END")
-                        .arg(failure));
-    GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("God"));
+    if (!failure.isEmpty())
+        fixture.execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON WordList WHEN NEW.Word = '~o~' "
+                                       "BEGIN SELECT RAISE(%1, 'the disk is full'); END")
+                            .arg(failure));
+    // While the report waits for the player, another copy of the program
+    // saves a verse and finds the table as it stays.
+    OtherCopy other;
+    boxes = otherCopyAtTheReport(other, QStringLiteral("WordList"));
+    {
+        std::optional<FullDisk> full;
+        if (failure.isEmpty()) full.emplace(FullDisk::OneWrite);
+        GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("God"));
+    }
     QCOMPARE(tableWords(QStringLiteral("WordList")), rows);
-    QCOMPARE(errorBoxes(*boxes), 1);
-    QVERIFY2(fixture.log().contains(QStringLiteral("the disk is full")), qPrintable(fixture.log()));
+    QCOMPARE(other.saved, SQLITE_OK);
+    QCOMPARE(other.words, rows);
+    QCOMPARE(boxTitles(*boxes), QStringList{kErrorBoxTitle});
+    QVERIFY2(fixture.log().contains(said), qPrintable(fixture.log()));
     QVERIFY2(fixture.log().contains(QStringLiteral("MemorizeLoadWordCombinations")), qPrintable(fixture.log()));
 
     // The next word is written whole again.
-    fixture.execute(QStringLiteral("DROP TRIGGER fail"));
+    if (!failure.isEmpty()) fixture.execute(QStringLiteral("DROP TRIGGER fail"));
     GG::MemorizeLoadWordCombinations(*gGrid, QStringLiteral("God"));
     QCOMPARE(tableWords(QStringLiteral("WordList")).size(), 7);
 }
