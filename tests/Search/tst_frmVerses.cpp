@@ -650,7 +650,7 @@ void TestFrmVerses::pastedPastTheLimit()
             }
             if (w.isLoaded()) w.Unload();
         });
-        (*mProgram)->cmdOK_Click();
+        (*mProgram)->cmdOK_Click(); // the OK under a game's missed words
         QVERIFY2(shownOnce, "the high-score window did not show, or was not activated");
         stored = mFolder->query("SELECT PlayerName FROM HighScores WHERE Score = 999999");
     } else {
