@@ -2,13 +2,14 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTextBlock>
-#include <QTextBoundaryFinder>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <limits>
 
 #include "Color.h"
+#include "Text.h"
 
 namespace forms {
 
@@ -64,6 +65,19 @@ Qt::Alignment horizontalAlignment(int alignment)
     return values[alignment];
 }
 
+// What a one-line box holds at most.
+int lineLimit(int maxLength) { return maxLength > 0 ? maxLength : 32767; }
+
+// Where the cut of an entry that made `text` longer than `limit` begins: what
+// does not fit goes from the end of what came in (`at` to `end`), between
+// characters as the player sees them, but never into what was there before:
+// of marks pasted onto a letter already in the box, only the marks go.
+int cutStart(const QString& text, int at, int end, int limit)
+{
+    const int from = qMax(at, end - (int(text.size()) - limit));
+    return qMax(at, int(rt::wholeCharacterBoundary(text, from)));
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name, int index) : Control(container, name, index)
@@ -91,6 +105,8 @@ void TextBox::makeEditor(bool multiLine)
         editor = mEdit;
     } else {
         mLine = new QLineEdit(this);
+        // The box keeps its own limit (limitEntry): the line edit would cut a character in half.
+        mLine->setMaxLength(std::numeric_limits<int>::max());
         connect(mLine, &QLineEdit::textChanged, this, &TextBox::textEdited);
         editor = mLine;
     }
@@ -121,15 +137,15 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString& text)
 {
-    if (text == Text())
+    // A one-line box holds no more than its limit, text from code included.
+    const QString shown = mLine ? rt::leftWhole(text, lineLimit(mMaxLength)) : text;
+    if (shown == Text())
         return;
-    if (mLine) {
-        mLine->setText(text);
-    } else {
-        mSettingText = true;
-        mEdit->setPlainText(displayText(text));
-        mSettingText = false;
-    }
+    const QScopedValueRollback<bool> setting(mSettingText, true);
+    if (mLine)
+        mLine->setText(shown);
+    else
+        mEdit->setPlainText(displayText(shown));
 }
 
 int TextBox::SelStart() const
@@ -176,35 +192,48 @@ void TextBox::limitEntry()
 {
     const int added = mAdded;
     mAdded = 0;
-    if (!mEdit || mMaxLength <= 0 || mSettingText || added <= 0)
+    if (mSettingText)
         return;
-    QTextDocument* document = mEdit->document();
-    const int excess = document->characterCount() - 1 - mMaxLength;
-    if (excess <= 0)
+    const QScopedValueRollback<bool> limiting(mLimiting, true);
+    if (mLine) {
+        const QString text = mLine->text();
+        if (text.size() <= lineLimit(mMaxLength))
+            return;
+        // What came in goes out with its own undo step (a paste, or the run of
+        // keys typed), and what fits of it comes back in as that step: undo and
+        // redo never bring back what was cut.
+        const int end = mLine->cursorPosition();
+        const int after = int(text.size()) - end; // was there before, behind the entry
+        mLine->undo();
+        const QString before = mLine->text();
+        int at = 0;
+        while (at < end && at < before.size() - after && before.at(at) == text.at(at))
+            ++at;
+        mLine->setSelection(at, int(before.size()) - after - at);
+        mLine->insert(text.mid(at, cutStart(text, at, end, lineLimit(mMaxLength)) - at));
         return;
-    // What does not fit is the end of what came in, as a one-line box cuts a paste.
-    // (A change that reaches the document's end counts its closing separator too.)
-    const int end = qMin(mChangedAt + added, document->characterCount() - 1);
-    int from = qMax(mChangedAt, end - excess);
-    if (from > mChangedAt) {
-        // The cut keeps whole characters as the player sees them (a letter with its
-        // accents, an emoji with its modifiers), but never takes text that was there
-        // before: of marks pasted onto a letter already in the box, only the marks go.
-        // No such character spans a line break, so the block's text is enough.
-        const QTextBlock block = document->findBlock(from);
-        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, block.text());
-        boundaries.setPosition(from - block.position());
-        if (!boundaries.isAtBoundary() && boundaries.toPreviousBoundary() >= 0)
-            from = qMax(mChangedAt, block.position() + int(boundaries.position()));
     }
-    QTextCursor cursor(document);
-    cursor.setPosition(from);
+    if (mMaxLength <= 0 || added <= 0)
+        return;
+    const QString text = mEdit->toPlainText();
+    if (text.size() <= mMaxLength)
+        return;
+    // (A change that reaches the document's end counts its closing separator too.)
+    const int end = qMin(mChangedAt + added, int(text.size()));
+    QTextCursor cursor(mEdit->document());
+    // The cut is one step with the entry for undo, as in a one-line box.
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(cutStart(text, mChangedAt, end, mMaxLength));
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    cursor.endEditBlock();
 }
 
 void TextBox::textEdited()
 {
+    // The cut's own steps are no change of their own.
+    if (mLimiting)
+        return;
     limitEntry();
     const QString text = Text();
     if (text == mLastText)
@@ -249,7 +278,7 @@ void TextBox::setMaxLength(int length)
         raiseInvalidProperty(objectName());
     mMaxLength = length;
     if (mLine)
-        mLine->setMaxLength(length > 0 ? length : 32767);
+        setText(mLine->text());
 }
 
 void TextBox::setAlignment(int alignment)

@@ -38,12 +38,14 @@ public:
     // 0 none, 1 horizontal, 2 vertical, 3 both; for a multi-line box.
     int ScrollBars() const { return mScrollBars; }
     void setScrollBars(int bars);
-    // 0 means no limit. In a multi-line box it limits what the player types,
-    // pastes or drops, counted in UTF-16 code units, a line break counting one:
-    // what does not fit is cut from the end of what came in, at a boundary
-    // between characters as the player sees them (extended grapheme clusters),
-    // so such a character is kept whole or left out whole; text that was in the
-    // box before is never cut, and text set from code is kept whole.
+    // 0 means no limit (a one-line box then holds 32767). It limits what the
+    // player types, pastes or drops, counted in UTF-16 code units, a line break
+    // counting one: what does not fit is cut from the end of what came in, at a
+    // boundary between characters as the player sees them (extended grapheme
+    // clusters), so such a character is kept whole or left out whole, never
+    // half a surrogate pair; text that was in the box before is never cut. Text
+    // set from code is cut the same way in a one-line box, kept whole in a
+    // multi-line one.
     int MaxLength() const { return mMaxLength; }
     void setMaxLength(int length);
     // 0 left, 1 right, 2 centred.
@@ -82,6 +84,7 @@ private:
     int mChangedAt = 0;
     int mAdded = 0;
     bool mSettingText = false;
+    bool mLimiting = false;
     bool mLocked = false;
     int mScrollBars = vbSBNone;
     int mMaxLength = 0;

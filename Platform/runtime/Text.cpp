@@ -33,17 +33,25 @@ QString trimRightBlanks(const QString& text)
 
 QString trimBlanks(const QString& text) { return trimLeftBlanks(trimRightBlanks(text)); }
 
-QString leftWhole(const QString& text, qsizetype length)
+qsizetype wholeCharacterBoundary(const QString& text, qsizetype position)
 {
-    if (length <= 0) return QString();
-    if (length >= text.size()) return text;
+    if (position <= 0) return 0;
+    if (position >= text.size()) return text.size();
     // A character as the player sees it (a letter and its accents, an emoji
     // with its modifiers or joined parts, a flag) may span several code units.
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-    boundaries.setPosition(length);
+    boundaries.setPosition(position);
     if (!boundaries.isAtBoundary()) boundaries.toPreviousBoundary();
-    return text.left(qMax(boundaries.position(), qsizetype(0)));
+    // Qt 6.4's finder reports a boundary inside every surrogate pair of a text
+    // in which an emoji stands with Devanagari, Thai, Tibetan or a few other
+    // scripts; the half of a character is no character.
+    while (boundaries.position() > 0 && text.at(boundaries.position()).isLowSurrogate()
+           && text.at(boundaries.position() - 1).isHighSurrogate())
+        boundaries.toPreviousBoundary();
+    return qMax(boundaries.position(), qsizetype(0));
 }
+
+QString leftWhole(const QString& text, qsizetype length) { return text.left(wholeCharacterBoundary(text, length)); }
 
 QString format(double value, const QString& pattern)
 {

@@ -22,6 +22,11 @@ RUNTIME_EXPORT QString trimRightBlanks(const QString& text);
 // is kept whole or left out whole.
 RUNTIME_EXPORT QString leftWhole(const QString& text, qsizetype length);
 
+// The last place at or before `position` (0 to the text's length) that lies
+// between two characters as the player sees them, as leftWhole cuts; never
+// between the two halves of a surrogate pair.
+RUNTIME_EXPORT qsizetype wholeCharacterBoundary(const QString& text, qsizetype position);
+
 // Formats a number with a pattern of the original runtime; supported patterns
 // are "0", "00", "#", "#.00" and "#.00.000" (the version pattern: integer part,
 // two digits, a point, three digits). The integer patterns round halves away

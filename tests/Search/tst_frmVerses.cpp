@@ -2,8 +2,9 @@
 // a fixture collection of five verses: browsing, adding, editing, deleting,
 // the category lists, the categories handed to the engine, a save the
 // database refuses, a verse another user changed meanwhile, the verses after
-// a restart, help. With WORDGLEN_SHOTS
-// set (and a real display), the test "screenshots" writes a picture of each tab.
+// a restart, help; and the program's boxes with a limit, pasted into past it.
+// With WORDGLEN_SHOTS set (and a real display), the test "screenshots" writes a
+// picture of each tab.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include "MsgBox.h"
 #include "ProgramFolder.h"
 #include "clsGrid.h"
+#include "frmHighScores.h"
 #include "frmVerses.h"
 
 using namespace forms;
@@ -135,6 +137,18 @@ void otherUser(const QString& database, const QString& sql)
     QCOMPARE(child.exitCode(), 0);
 }
 
+// The place of the first half of a surrogate pair that stands alone, -1 when none does.
+int loneHalf(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
 void shot(const QString& name)
 {
     const QString folder = qEnvironmentVariable("WORDGLEN_SHOTS");
@@ -170,6 +184,8 @@ private slots:
     void longText();
     void verseBoxLimit_data();
     void verseBoxLimit();
+    void pastedPastTheLimit_data();
+    void pastedPastTheLimit();
     void pastedLineBreaks_data();
     void pastedLineBreaks();
     void newCategory();
@@ -474,6 +490,10 @@ void TestFrmVerses::longText_data()
                                           << QString(254, 'a');
     QTest::newRow("a skin tone at the cut")
         << QString(253, 'a') + QStringLiteral("\U0001F44D\U0001F3FD") + QString(43, 'b') << QString(253, 'a');
+    // Emoji after Devanagari, where Qt's finder sees a boundary inside each of them.
+    const QString smile = QStringLiteral("\U0001F600");
+    QTest::newRow("an emoji after Devanagari at the cut")
+        << QStringLiteral("राम ") + smile.repeated(148) << QStringLiteral("राम ") + smile.repeated(125);
 }
 
 void TestFrmVerses::longText()
@@ -559,6 +579,96 @@ void TestFrmVerses::verseBoxLimit()
     QCOMPARE(inBox.size(), after.size());
     QCOMPARE(inBox, after);
     QVERIFY(stored().contains("Patience|Limit 1:1|" + after));
+}
+
+void TestFrmVerses::pastedPastTheLimit_data()
+{
+    // The verse text (255), the high-score name (255) and a one-line box of
+    // 10, each pasted into past its limit: what fits stays, in whole characters.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    const QString smile = QStringLiteral("\U0001F600");
+    // After these scripts Qt's finder sees a boundary inside each emoji.
+    QTest::newRow("the verse text, emoji after Devanagari")
+        << "verse" << QStringLiteral("राम ") + smile.repeated(200) << QStringLiteral("राम ") + smile.repeated(125);
+    QTest::newRow("the verse text, emoji after Thai")
+        << "verse" << QStringLiteral("ไทย ") + smile.repeated(200) << QStringLiteral("ไทย ") + smile.repeated(125);
+    QTest::newRow("the high-score name, emoji") << "name" << smile.repeated(200) << smile.repeated(127);
+    QTest::newRow("the high-score name, emoji after Tamil")
+        << "name" << QStringLiteral("தமிழ் ") + smile.repeated(200) << QStringLiteral("தமிழ் ") + smile.repeated(124);
+    QTest::newRow("a one-line box, emoji") << "line" << "abc" + smile.repeated(10) << "abc" + smile.repeated(3);
+    QTest::newRow("a one-line box, an accent at the limit")
+        << "line" << QStringLiteral("abcdefghie\u0301xyz") << QStringLiteral("abcdefghi");
+    QTest::newRow("a one-line box, a skin tone at the limit")
+        << "line" << QStringLiteral("abcdefg\U0001F44D\U0001F3FD") << QStringLiteral("abcdefg");
+}
+
+void TestFrmVerses::pastedPastTheLimit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QString inBox, undone, redone;
+    int cursor = -1;
+    int limit = 0;
+    // A real paste into the empty box, then undo and redo.
+    const auto paste = [&](TextBox* textBox) {
+        textBox->SetFocus();
+        textBox->setText(QString());
+        QWidget* editor = textBox->focusProxy();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        inBox = textBox->Text();
+        cursor = textBox->SelStart();
+        limit = textBox->MaxLength();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        undone = textBox->Text();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        redone = textBox->Text();
+    };
+    QStringList stored;
+    if (box == "verse") {
+        open([&](frmVerses& w) {
+            w.SSTab1->setTab(1);
+            w.cmdAdd->setValue(true);
+            type(w.txtCategory, "Patience");
+            type(w.txtVerse, "Paste 1:1");
+            paste(w.txtText);
+            w.cmdExit->setValue(true);
+        });
+        stored = mFolder->query("SELECT Verse FROM Verses WHERE VerseName = 'Paste 1:1'");
+    } else if (box == "name") {
+        (*mProgram)->lblScore->setCaption("999999");
+        bool shownOnce = false;
+        whenShown("frmHighScores", [&](QWidget* window) {
+            auto& w = *static_cast<frmHighScores*>(window);
+            shownOnce = QTest::qWaitForWindowActive(&w);
+            if (shownOnce) {
+                paste(w.txtPlayerName);
+                QTest::keyClick(w.txtPlayerName->focusProxy(), Qt::Key_Return);
+            }
+            if (w.isLoaded()) w.Unload();
+        });
+        (*mProgram)->cmdOK_Click(); // the OK under a game's missed words
+        QVERIFY2(shownOnce, "the high-score window did not show, or was not activated");
+        stored = mFolder->query("SELECT PlayerName FROM HighScores WHERE Score = 999999");
+    } else {
+        Form form;
+        auto* line = new TextBox(&form, "txtWord");
+        line->setMaxLength(10);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        paste(line);
+    }
+    QCOMPARE(loneHalf(inBox), -1);
+    QVERIFY(inBox.size() <= limit);
+    QCOMPARE(inBox, kept);
+    QCOMPARE(cursor, int(kept.size()));
+    QCOMPARE(undone, QString());
+    QCOMPARE(redone, kept);
+    // Nothing stored holds half a character (which would come back as "?").
+    if (box != "line") QCOMPARE(stored, QStringList{kept});
 }
 
 void TestFrmVerses::pastedLineBreaks_data()

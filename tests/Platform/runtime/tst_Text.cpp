@@ -112,6 +112,20 @@ void TestText::leftWhole_data()
     QTest::newRow("joined sequence at a part") << "a" + family + "b" << 6 << "a";
     QTest::newRow("joined sequence that fits") << "a" + family + "b" << 9 << "a" + family;
     QTest::newRow("only a cut character") << thumbsUp << 2 << "";
+    // Qt's finder reports boundaries inside surrogate pairs that stand with these scripts.
+    const QString smile = QStringLiteral("\U0001F600");
+    const QList<QPair<const char*, QString>> scripts = {
+        {"Devanagari", QStringLiteral("राम")},   {"Bengali", QStringLiteral("আমি")},
+        {"Tamil", QStringLiteral("தமிழ்")},     {"Sinhala", QStringLiteral("සිංහල")},
+        {"Thai", QStringLiteral("ไทย")},        {"Khmer", QStringLiteral("ខ្មែរ")},
+        {"Myanmar", QStringLiteral("မြန်မာ")}, {"Tibetan", QStringLiteral("བོད་")},
+    };
+    for (const auto& [script, word] : scripts)
+        QTest::addRow("an emoji after %s at the limit", script)
+            << word + u' ' + smile + u'b' << int(word.size()) + 2 << word + u' ';
+    QTest::newRow("the second emoji after Devanagari at the limit")
+        << QStringLiteral("राम ") + smile + smile << 7 << QStringLiteral("राम ") + smile;
+    QTest::newRow("an emoji before Devanagari at the limit") << smile + QStringLiteral(" राम") << 1 << "";
 }
 
 void TestText::leftWhole()
