@@ -680,8 +680,10 @@ void frmMain::Form_Load()
         exitPath();
         return;
     }
-    // Only this copy runs now: a settings lock a killed run left would hold each write half a minute.
+    // Only this copy runs now: a settings lock a killed run left would hold each write half a minute,
+    // the file dialog's its close.
     rt::clearStaleSettingsLock(QStringLiteral("Wordglen"));
+    CommonDialog::clearStaleSettingsLock();
     AFormLoadErrorHasOccured = false;
     gDatabaseOpen = false;
 

@@ -14,11 +14,14 @@ fresh_home() {
 
 # The X server picks a free display number itself and holds it from the
 # start (-displayfd); xvfb-run -a only guesses a free one, which another run
-# can take before its server is up. The server ends with the command.
+# can take before its server is up. It never resets (-noreset): by default it
+# resets each time its last client leaves, and turns away whoever connects
+# meanwhile, such as the program started between two xdotool calls. The
+# server ends with the command.
 on_display() {
   display_dir=$(mktemp -d)
   mkfifo "$display_dir/number"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_dir/number" 2>"$display_dir/log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_dir/number" 2>"$display_dir/log" &
   xvfb=$!
   number=
   read -r number <"$display_dir/number" || true

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "Files.h"
+#include "Settings.h"
 
 namespace forms {
 
@@ -29,6 +31,12 @@ QString CommonDialog::qtFilter(const QString& filter)
         filters.append(description);
     }
     return filters.join(QLatin1String(";;"));
+}
+
+void CommonDialog::clearStaleSettingsLock()
+{
+    // Where QFileDialog keeps its settings.
+    rt::clearStaleSettingsLockOf(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
 }
 
 void CommonDialog::ShowOpen() { show(false); }

@@ -44,6 +44,11 @@ public:
     // The filter in Qt's form: "Grid (*.grd)".
     static QString qtFilter(const QString& filter);
 
+    // The dialogs keep Qt's settings (recent folders, the view) in a file of
+    // their own, written when a dialog closes; this clears the lock of that
+    // file that a killed run left, by the rule of rt::clearStaleSettingsLock.
+    static void clearStaleSettingsLock();
+
 private:
     void show(bool save);
 

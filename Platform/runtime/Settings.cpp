@@ -55,7 +55,11 @@ QString settingsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-void setSettingsFolder(const QString& folder) { gFolder = folder; }
+void setSettingsFolder(const QString& folder)
+{
+    gFolder = folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder());
+}
 
 QString settingsFile(const QString& application) { return settingsFolder() + u'/' + application + QStringLiteral(".ini"); }
 
@@ -93,10 +97,12 @@ void DeleteSetting(const QString& application, const QString& section, const QSt
     save(store);
 }
 
-void clearStaleSettingsLock(const QString& application)
+void clearStaleSettingsLock(const QString& application) { clearStaleSettingsLockOf(settingsFile(application)); }
+
+void clearStaleSettingsLockOf(const QString& file)
 {
     // The name QSettings gives the lock it takes while it writes the file.
-    const QString lock = settingsFile(application) + QStringLiteral(".lock");
+    const QString lock = file + QStringLiteral(".lock");
     qint64 pid = 0;
     QString host;
     QString holder;

@@ -30,9 +30,12 @@ RUNTIME_EXPORT void DeleteSetting(const QString& application, const QString& sec
 // process cannot be looked for. Only for a moment when no other copy of the
 // program can be writing the settings: at start, once the instance is ours.
 RUNTIME_EXPORT void clearStaleSettingsLock(const QString& application);
+// The same for any settings file QSettings writes, such as Qt's own.
+RUNTIME_EXPORT void clearStaleSettingsLockOf(const QString& file);
 
 // The folder of the settings files; an empty path restores the user's
-// configuration folder (tests point it at a temporary folder).
+// configuration folder (tests point it at a temporary folder). Qt's own
+// per-user settings (those of the file dialog) follow it.
 RUNTIME_EXPORT void setSettingsFolder(const QString& folder);
 RUNTIME_EXPORT QString settingsFolder();
 RUNTIME_EXPORT QString settingsFile(const QString& application);

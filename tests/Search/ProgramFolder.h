@@ -8,10 +8,12 @@
 // that hold only a measured computer speed, so that no speed question comes.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -174,3 +176,26 @@ public:
 private:
     std::unique_ptr<frmMain> mWindow;
 };
+
+// This test program started again as the child that `variable` selects.
+inline void startChild(QProcess& child, const QString& variable, const QString& value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
+// The child SEARCH_LOCK_CHILD: another process holding a lock as Qt writes it
+// (the instance lock is one) on that path. It answers whether it found a
+// previous instance there, then holds the lock until its input ends.
+inline int lockHolderMain()
+{
+    rt::setInstanceLockFile(qEnvironmentVariable("SEARCH_LOCK_CHILD"));
+    std::printf("%d\n", rt::PrevInstance() ? 1 : 0);
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}

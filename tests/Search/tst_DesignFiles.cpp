@@ -1,9 +1,12 @@
 // Board designs through the real file dialogs, answered at the folder they
-// open: a design saved, listed, loaded, and still there after a restart.
+// open: a design saved, listed, loaded, and still there after a restart; the
+// lock of the dialogs' own settings that a killed run left.
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 
 #include "MsgBox.h"
@@ -121,6 +124,8 @@ private slots:
     void wildcardNameDeletesNothing();
     void unsavableNameRefused_data();
     void unsavableNameRefused();
+    void dialogSettingsLock_data();
+    void dialogSettingsLock();
 
 private:
     QString designs() const { return QFileInfo(mFolder->path("Custom Grids")).absoluteFilePath(); }
@@ -222,5 +227,71 @@ void TestDesignFiles::unsavableNameRefused()
     QCOMPARE(designList(program.window()), list);
 }
 
-QTEST_MAIN(TestDesignFiles)
+void TestDesignFiles::dialogSettingsLock_data()
+{
+    QTest::addColumn<bool>("held"); // by a running process; else left empty by a kill
+    QTest::newRow("left empty by a kill") << false;
+    QTest::newRow("held by a running process") << true;
+}
+
+void TestDesignFiles::dialogSettingsLock()
+{
+    QFETCH(bool, held);
+    // Where the dialogs keep their settings: beside the program's.
+    const QString conf = QSettings(QSettings::UserScope, "QtProject").fileName();
+    QCOMPARE(QFileInfo(conf).absolutePath(), QFileInfo(rt::settingsFile("Wordglen")).absolutePath());
+    const QString lock = conf + ".lock";
+    for (const QString& file : {conf, lock}) QFile::remove(file);
+    QProcess holder;
+    auto endHolder = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished();
+    });
+    if (held) {
+        startChild(holder, "SEARCH_LOCK_CHILD", lock);
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("0"));
+    } else {
+        QFile empty(lock);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    const QByteArray left = bytesOf(lock);
+
+    rt::MsgBoxAnswerer boxes;
+    QElapsedTimer clock;
+    {
+        RunningProgram program;
+        QVERIFY(program->isLoaded());
+        if (held) {
+            QVERIFY(QFile::exists(lock));
+            QCOMPARE(bytesOf(lock), left);
+            return;
+        }
+        QVERIFY(!QFile::exists(lock));
+        program->Show();
+        program->tabMode->setTab(1);
+        DialogTyper save({"Quick"});
+        clock.start();
+        QTest::mouseClick(program->cmdSave, Qt::LeftButton);
+        QCOMPARE(int(save.seen().size()), 1);
+        QVERIFY(QFile::exists(designs() + "/Quick.grd"));
+    }
+    // A lock that stayed holds the dialog's close or the exit until it is
+    // stale, half a minute; without one both take well under a second.
+    QVERIFY2(clock.elapsed() < 10000,
+             qPrintable(QString("the save and the exit took %1 ms").arg(clock.elapsed())));
+    // The dialog wrote the file whose lock was cleared, and let go of it.
+    QVERIFY(QFile::exists(conf));
+    QVERIFY(!QFile::exists(lock));
+    QVERIFY2(boxes.log().empty(), qPrintable(boxTexts(boxes)));
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain();
+    QApplication app(argc, argv);
+    TestDesignFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_DesignFiles.moc"

@@ -44,19 +44,6 @@ const QString kSecondAttempt = "A second attempt to open the database was\r\n"
                                "unsuccessful.  If this error keeps occuring,\r\n"
                                "you may have to reinstall this program.";
 
-// The instance lock held by another process: the child answers whether it
-// found a previous instance, then holds the lock until its input ends.
-int lockHolderMain()
-{
-    rt::setInstanceLockFile(qEnvironmentVariable("SEARCH_LOCK_CHILD"));
-    std::printf("%d\n", rt::PrevInstance() ? 1 : 0);
-    std::fflush(stdout);
-    char line[16];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
-    return 0;
-}
-
 // Another process that holds the database: "exclusive" as a compaction does,
 // "open" as another running copy does. It says "held", then holds the file
 // until its input ends.
@@ -112,15 +99,6 @@ int readOnlyMain(const QString& what)
     }
     ::chmod(QFile::encodeName(target).constData(), what == "file" ? 0644 : 0755);
     return 0;
-}
-
-// This test program started again as the child that `variable` selects.
-void startChild(QProcess& child, const QString& variable, const QString& value)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variable, value);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
 }
 
 // The holder child on `database`, once it holds the file.
