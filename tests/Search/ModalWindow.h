@@ -19,12 +19,12 @@ inline QObject& pendingWatches()
 inline void stopWatching() { qDeleteAll(pendingWatches().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)); }
 
 // Runs `action` once on the top-level window named `name` as soon as it is
-// visible. After five seconds without it the modal window, whatever it is,
+// visible. After half a minute without it the modal window, whatever it is,
 // is closed, so that a test fails instead of hanging.
 inline void whenShown(const QString& name, std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer(&pendingWatches());
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(30000);
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, name, action] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == name && window->isVisible()) {

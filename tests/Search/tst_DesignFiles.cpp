@@ -22,14 +22,14 @@ struct DialogSeen {
 };
 
 // Answers the file dialogs that come up next, in order: each name is typed
-// into the dialog and accepted, an empty one cancels it. After five seconds
+// into the dialog and accepted, an empty one cancels it. After half a minute
 // without a dialog the modal window is closed, so that a test fails instead
 // of hanging.
 class DialogTyper {
 public:
     explicit DialogTyper(QStringList names) : mNames(std::move(names))
     {
-        mDeadline = QDeadlineTimer(5000);
+        mDeadline = QDeadlineTimer(30000);
         QObject::connect(&mTimer, &QTimer::timeout, [this] { poll(); });
         mTimer.start(20);
     }
@@ -52,7 +52,7 @@ private:
                 edit->setText(name);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
-            mDeadline = QDeadlineTimer(5000);
+            mDeadline = QDeadlineTimer(30000);
             if (mSeen.size() == std::size_t(mNames.size())) mTimer.stop();
             return;
         }

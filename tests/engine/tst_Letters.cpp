@@ -46,7 +46,9 @@ void tst_Letters::init()
     w = std::make_unique<TestMainWindow>();
     boxes = std::make_unique<rt::MsgBoxAnswerer>();
     QVERIFY(gGrid->Initialize(*w));
-    G::RandomLetter(*gGrid, true); // no Q pending from the start-up
+    // No Q pending from the start-up: a reset draw that gives a Q leaves one.
+    while (G::RandomLetter(*gGrid, true) == QStringLiteral("Q")) {
+    }
     rt::seedRandom(11);
 }
 

@@ -469,7 +469,8 @@ void TestControls::timerTicksWhileEnabled()
     int passes = 0;
     QElapsedTimer guard;
     guard.start();
-    while (stopWatch->property("Enabled").toBool() && guard.elapsed() < 2000) {
+    // The guard only ends a hang: on a busy machine a tick can come late.
+    while (stopWatch->property("Enabled").toBool() && guard.elapsed() < 30000) {
         ++passes;
         QCoreApplication::processEvents();
     }

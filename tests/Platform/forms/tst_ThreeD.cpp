@@ -240,8 +240,8 @@ void TestThreeD::floodRepaintsLittle()
     int area = 0;
     for (const QRect& r : counter.paints(bar).first().area) area += r.width() * r.height();
     QVERIFY2(area < bar->width() * bar->height() / 2, qPrintable(QString::number(area)));
-    QTest::qWait(50);
-    QCOMPARE(counter.paints(bar).last().percent, 100);
+    // The last frame is painted once its timer has run, however busy the machine.
+    QTRY_COMPARE(counter.paints(bar).last().percent, 100);
     QVERIFY(counter.paints(&form).isEmpty());
 }
 
