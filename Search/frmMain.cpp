@@ -680,8 +680,8 @@ void frmMain::Form_Load()
         exitPath();
         return;
     }
-    // Only this copy runs now: a settings lock a killed run left would hold each write half a minute,
-    // the file dialog's its close.
+    // Only this copy runs now: a settings lock a killed run left would hold each settings write,
+    // and each file dialog's close, half a minute.
     rt::clearStaleSettingsLock(QStringLiteral("Wordglen"));
     CommonDialog::clearStaleSettingsLock();
     AFormLoadErrorHasOccured = false;
