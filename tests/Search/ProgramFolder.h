@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
 #include <vector>
 
+#include "LockHolder.h"
 #include "Program.h"
 #include "Registry.h"
 #include "Schema.h"
@@ -184,18 +184,4 @@ inline void startChild(QProcess& child, const QString& variable, const QString& 
     env.insert(variable, value);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-}
-
-// The child SEARCH_LOCK_CHILD: another process holding a lock as Qt writes it
-// (the instance lock is one) on that path. It answers whether it found a
-// previous instance there, then holds the lock until its input ends.
-inline int lockHolderMain()
-{
-    rt::setInstanceLockFile(qEnvironmentVariable("SEARCH_LOCK_CHILD"));
-    std::printf("%d\n", rt::PrevInstance() ? 1 : 0);
-    std::fflush(stdout);
-    char line[16];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
-    return 0;
 }

@@ -288,7 +288,7 @@ void TestDesignFiles::dialogSettingsLock()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain();
+    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain("SEARCH_LOCK_CHILD");
     QApplication app(argc, argv);
     TestDesignFiles test;
     return QTest::qExec(&test, argc, argv);

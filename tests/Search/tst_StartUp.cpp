@@ -1137,7 +1137,7 @@ void TestStartUp::closeBox()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain();
+    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain("SEARCH_LOCK_CHILD");
     if (qEnvironmentVariableIsSet("SEARCH_HOLD_DB"))
         return holderMain(qgetenv("SEARCH_HOLD_DB"), qgetenv("SEARCH_HOLD_MODE"));
     if (qEnvironmentVariableIsSet("SEARCH_KILLED_RUN_DB")) return killedRunMain(qEnvironmentVariable("SEARCH_KILLED_RUN_DB"));

@@ -7,20 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
-
-// The child process: takes the instance lock at the path it is given, prints
-// whether it saw a previous instance, and holds the lock until its input ends.
-static int childMain()
-{
-    rt::setInstanceLockFile(qEnvironmentVariable("RUNTIME_LOCK_CHILD"));
-    std::printf("%d\n", rt::PrevInstance() ? 1 : 0);
-    std::fflush(stdout);
-    char line[16];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
-    return 0;
-}
+#include "LockHolder.h"
 
 static void inTestExecutable() {}
 
@@ -116,7 +103,7 @@ void TestProgram::lockOfKilledProcessIsFree()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("RUNTIME_LOCK_CHILD")) return childMain();
+    if (qEnvironmentVariableIsSet("RUNTIME_LOCK_CHILD")) return lockHolderMain("RUNTIME_LOCK_CHILD");
     QCoreApplication app(argc, argv);
     TestProgram test;
     return QTest::qExec(&test, argc, argv);
