@@ -28,6 +28,12 @@ void clsGrid::ReportError(const rt::Error& error, const QString& procedure, cons
     ::ReportError(mSupport, error, QStringLiteral("clsGrid"), procedure, VersionStr(), watched);
 }
 
+int clsGrid::BarPercent(double part, double whole)
+{
+    if (whole == 0) rt::raise(rt::errDivisionByZero);
+    return int(rt::roundHalfEven(part / whole * 100));
+}
+
 Utilities::_clsControlActions* clsGrid::ControlActions()
 {
     if (!mControlActions) mControlActions = com::CreateObject<Utilities::_clsControlActions>(Utilities::CLSID_clsControlActions);

@@ -165,6 +165,8 @@ public:
 private:
     // The error road of every handler: report, then go on.
     void ReportError(const rt::Error& error, const QString& procedure, const rt::Watches& watched = {});
+    // A progress bar's value: part of whole as a whole percent, halves to the even one.
+    static int BarPercent(double part, double whole);
     Utilities::_clsControlActions* ControlActions();
     QString DesignName(const QString& pathName);
 

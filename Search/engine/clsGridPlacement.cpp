@@ -215,7 +215,7 @@ void clsGrid::MemorizeGridLoad()
                 VerseTraces.Add(outside, true);
             }
             MemorizeDisplayVerseWord(W, true);
-            w.pnlProgress->setFloodPercent(int(rt::roundHalfEven(double(x) / double(n) * 100)));
+            w.pnlProgress->setFloodPercent(BarPercent(x, n));
             TimedLoadGridMessage();
         }
     } catch (const rt::Error& e) {

@@ -89,7 +89,7 @@ void clsGrid::WordValidate(const QString& WordIn)
             } else {
                 w.txtWordsFound->setText(QString::number(numberOf(w.txtWordsFound->Text()) + 1));
                 w.pnlWordsFound->setFloodPercent(
-                    int(numberOf(w.txtWordsFound->Text()) / numberOf(w.txtWordCount->Text()) * 100));
+                    BarPercent(numberOf(w.txtWordsFound->Text()), numberOf(w.txtWordCount->Text())));
                 mtbUserWordsFound.AddNew();
                 mtbUserWordsFound.Fields("Word") = Word;
                 mtbUserWordsFound.Update();

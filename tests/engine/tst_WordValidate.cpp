@@ -15,6 +15,8 @@ private slots:
     void wordScore_data();
     void wordScore();
     void entriesOfAGame();
+    void wordsFoundBar_data();
+    void wordsFoundBar();
     void stopListsMissedWords();
     void randomWord();
     void tracedByBoxClicks();
@@ -136,6 +138,36 @@ void tst_WordValidate::entriesOfAGame()
     QVERIFY(!w->pnlWordsNotFound->Visible());
     QCOMPARE(w->lstWordsNotFound->ListCount(), 0);
     QCOMPARE(gBonus->Points(), int16_t(0));
+    QVERIFY2(fixture.log().isEmpty(), qPrintable(fixture.log()));
+}
+
+void tst_WordValidate::wordsFoundBar_data()
+{
+    QTest::addColumn<QString>("foundBefore");
+    QTest::addColumn<QString>("wordCount");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("1 of 170") << "0" << "170" << 1;
+    QTest::newRow("2 of 3") << "1" << "3" << 67;
+    QTest::newRow("1 of 200, a half down to even") << "0" << "200" << 0;
+    QTest::newRow("3 of 200, a half up to even") << "2" << "200" << 2;
+    QTest::newRow("199 of 200, a half up to even") << "198" << "200" << 100;
+}
+
+// The bar shows the found share rounded to the nearest percent, as the verse
+// build's bar does, not cut off.
+void tst_WordValidate::wordsFoundBar()
+{
+    QFETCH(QString, foundBefore);
+    QFETCH(QString, wordCount);
+    QFETCH(int, percent);
+    startWordSearch(*w, true);
+    if (QTest::currentTestFailed()) return;
+    w->txtWordsFound->setText(foundBefore);
+    w->txtWordCount->setText(wordCount);
+    gGrid->WordValidate(QStringLiteral("aaa"));
+    QCOMPARE(w->txtWordsFound->Text(), QString::number(foundBefore.toInt() + 1));
+    QCOMPARE(w->pnlWordsFound->FloodPercent(), percent);
+    QVERIFY(GG::TimerOn(*gGrid));
     QVERIFY2(fixture.log().isEmpty(), qPrintable(fixture.log()));
 }
 
