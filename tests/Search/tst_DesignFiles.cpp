@@ -248,9 +248,7 @@ void TestDesignFiles::dialogSettingsLock()
         holder.waitForFinished();
     });
     if (held) {
-        startChild(holder, "SEARCH_LOCK_CHILD", lock);
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("0"));
+        QCOMPARE(startLockHolder(holder, lock, 10000), QStringLiteral("0"));
     } else {
         QFile empty(lock);
         QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -288,7 +286,7 @@ void TestDesignFiles::dialogSettingsLock()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain("SEARCH_LOCK_CHILD");
+    if (qEnvironmentVariableIsSet(kLockHolder)) return lockHolderMain();
     QApplication app(argc, argv);
     TestDesignFiles test;
     return QTest::qExec(&test, argc, argv);

@@ -313,10 +313,7 @@ void TestStartUp::secondInstanceEndsSilently()
     const QString lock = mFolder->path("Search.lock");
     rt::setInstanceLockFile(lock); // lets go of this process's lock
     QProcess holder;
-    startChild(holder, "SEARCH_LOCK_CHILD", lock);
-    QVERIFY(holder.waitForStarted());
-    QVERIFY(holder.waitForReadyRead());
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("0"));
+    QCOMPARE(startLockHolder(holder, lock), QStringLiteral("0"));
 
     rt::MsgBoxAnswerer answerer;
     {
@@ -1137,7 +1134,7 @@ void TestStartUp::closeBox()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("SEARCH_LOCK_CHILD")) return lockHolderMain("SEARCH_LOCK_CHILD");
+    if (qEnvironmentVariableIsSet(kLockHolder)) return lockHolderMain();
     if (qEnvironmentVariableIsSet("SEARCH_HOLD_DB"))
         return holderMain(qgetenv("SEARCH_HOLD_DB"), qgetenv("SEARCH_HOLD_MODE"));
     if (qEnvironmentVariableIsSet("SEARCH_KILLED_RUN_DB")) return killedRunMain(qEnvironmentVariable("SEARCH_KILLED_RUN_DB"));

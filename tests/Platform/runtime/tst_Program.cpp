@@ -23,20 +23,10 @@ private slots:
 
 private:
     QString lockPath() const { return mDir.filePath(QStringLiteral("Search.lock")); }
-    // Starts a child on the lock and returns its answer.
-    QString startChild(QProcess& child);
+    // Starts a lock holder on the lock and returns its answer.
+    QString startChild(QProcess& child) { return startLockHolder(child, lockPath(), 10000); }
     QTemporaryDir mDir;
 };
-
-QString TestProgram::startChild(QProcess& child)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("RUNTIME_LOCK_CHILD"), lockPath());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    if (!child.waitForStarted() || !child.waitForReadyRead(10000)) return QStringLiteral("no answer");
-    return QString::fromLatin1(child.readLine()).trimmed();
-}
 
 void TestProgram::programFolder()
 {
@@ -103,7 +93,7 @@ void TestProgram::lockOfKilledProcessIsFree()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet("RUNTIME_LOCK_CHILD")) return lockHolderMain("RUNTIME_LOCK_CHILD");
+    if (qEnvironmentVariableIsSet(kLockHolder)) return lockHolderMain();
     QCoreApplication app(argc, argv);
     TestProgram test;
     return QTest::qExec(&test, argc, argv);
